@@ -1,0 +1,2 @@
+#include "RecordingPlatform.h"
+#include "TestPaths.h"
