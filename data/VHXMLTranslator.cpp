@@ -1,0 +1,108 @@
+#include "data/VHXMLTranslator.h"
+
+#include "data/VHSafePath.h"
+#include "data/VHXmlReading.h"
+#include "model/TAutoHourglass.h"
+#include "platform/VHPlatform.h"
+
+VHXMLTranslator::VHXMLTranslator(const std::string& dataFolder)
+    : xmlDir(VHSafePath::AsFolder(dataFolder)), datacardDir(xmlDir + "datacards/"),
+      rulesetsPath(xmlDir + "rulesets.xml")
+{
+}
+
+VHXMLTranslator::~VHXMLTranslator() = default;
+
+void VHXMLTranslator::SetDataPath(const std::string& dataFolder)
+{
+    const std::string folder = VHSafePath::AsFolder(dataFolder);
+    if (folder == xmlDir)
+        return;
+    xmlDir = folder;
+    datacardDir = xmlDir + "datacards/";
+    rulesetsPath = xmlDir + "rulesets.xml";
+    Reload();
+}
+
+bool VHXMLTranslator::Reload()
+{
+    ResetCatalogues();
+    return LoadBaseFiles();
+}
+
+void VHXMLTranslator::ResetCatalogues()
+{
+    rulesetsDoc.reset();
+    datacardMap.clear();
+    weaponMap.clear();
+    perkMap.clear();
+    perkIndex.clear();
+    state = LoadState::Unloaded;
+}
+
+bool VHXMLTranslator::OpenBaseFile(const char* fileName, VHXmlDocument& document)
+{
+    if (document.Load(xmlDir + fileName))
+        return true;
+    Platform().ShowMessage(std::string("Cannot load ") + fileName + " in path: " + xmlDir +
+                           ". Exception msg: " + document.Error());
+    report.Add(xmlDir + fileName, "", document.Error());
+    return false;
+}
+
+bool VHXMLTranslator::LoadBaseFiles()
+{
+    switch (state) {
+    case LoadState::Loaded:
+    case LoadState::Loading: // lookups made while the data cards are read
+        return true;
+    case LoadState::Failed:
+        return false;
+    case LoadState::Unloaded:
+        break;
+    }
+
+    TAutoHourglass busy;
+    report.Clear();
+    state = LoadState::Failed;
+    auto rulesets = std::make_unique<VHXmlDocument>();
+    VHXmlDocument weapons;
+    VHXmlDocument perks;
+    // The files after a failing one are not tried: the one message names the first fault.
+    if (!OpenBaseFile("rulesets.xml", *rulesets) || !OpenBaseFile("weapons.xml", weapons) ||
+        !OpenBaseFile("perks.xml", perks))
+        return false;
+
+    state = LoadState::Loading;
+    rulesetsDoc = std::move(rulesets);
+    // Cards name their weapons and perks, so both catalogues come first.
+    ReadWeaponCatalogue(weapons.Root(), weapons.Path());
+    ReadPerkCatalogue(perks.Root(), perks.Path());
+    LoadAllDatacards();
+    state = LoadState::Loaded;
+    return true;
+}
+
+bool VHXMLTranslator::OpenDataFile(const std::string& relativePath, const std::string& referrer,
+                                   VHXmlDocument& document)
+{
+    std::string path;
+    std::string reason;
+    if (!VHSafePath::Resolve(xmlDir, relativePath, path, reason)) {
+        report.Add(referrer, relativePath, reason);
+        return false;
+    }
+    if (!document.Load(path)) {
+        report.Add(referrer, relativePath, document.Error());
+        return false;
+    }
+    return true;
+}
+
+std::string VHXMLTranslator::ReadText(pugi::xml_node element, const std::string& file)
+{
+    std::string text;
+    if (!ElementText(element, text))
+        report.Add(file, element.name(), "holds elements where a text was expected");
+    return text;
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "data/VHImageFolders.h"
+#include "data/VHLoadReport.h"
+#include "data/VHXmlDocument.h"
+#include "model/Datacard.h"
+#include "model/Extension.h"
+#include "model/Operation.h"
+#include "model/Perk.h"
+#include "model/Restriction.h"
+#include "model/Target.h"
+#include "model/VHDataCatalog.h"
+#include "model/VHTag.h"
+#include "model/Weapon.h"
+#include "model/WeaponRef.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
+// files rulesets.xml names and the card files in "datacards/"), keeps the data-card, weapon
+// and perk catalogues, and answers the rule-set, faction, field-guide and extension queries.
+// Every result is a copy the caller owns. It shows nothing itself: a base file that cannot
+// be read goes to Platform().ShowMessage, diagnostics to Platform().DebugOutput, and every
+// file or entry it skips to the load report.
+class VHXMLTranslator : public VHDataCatalog {
+public:
+    // Nothing is opened until the first query or a change of folder.
+    explicit VHXMLTranslator(const std::string& dataFolder);
+    ~VHXMLTranslator() override;
+    VHXMLTranslator(const VHXMLTranslator&) = delete;
+    VHXMLTranslator& operator=(const VHXMLTranslator&) = delete;
+
+    // --- Data folder and loading ---
+
+    // Changes the data folder (a different text, letter case included, is a change):
+    // empties every catalogue and loads the new folder at once.
+    void SetDataPath(const std::string& dataFolder);
+    // The data folder with "/" separators, ending with "/".
+    const std::string& GetDataPath() const { return xmlDir; }
+    // Reads rulesets.xml, weapons.xml, perks.xml and every card file, once per folder.
+    // A failure is remembered: later calls return false at once, without a new message,
+    // until the folder changes or Reload is called.
+    bool LoadBaseFiles();
+    // Empties every catalogue and reads the current folder again.
+    bool Reload();
+    // Where unit pictures are looked for when a variant's own picture is checked.
+    void SetImageFolders(const VHImageFolders& folders) { imageFolders = folders; }
+    // What the loads and queries so far skipped; emptied when a load starts.
+    const VHLoadReport& GetLoadReport() const { return report; }
+    void ClearLoadReport() { report.Clear(); }
+
+    // --- Rule sets (rulesets.xml) ---
+    // A name that matches nothing is not found, the empty name included: the queries then
+    // give their empty results.
+
+    // The names of the rule sets, in document order.
+    std::vector<std::string> GetRulesetNames();
+    // The rule set whose short hash id is the link value; empty when none.
+    std::string FindRulesetByLinkName(const std::string& linkValue);
+    // The faction names of the rule set; appends each faction's picture file to images.
+    std::vector<std::string> GetFactionNames(const std::string& ruleset, std::vector<std::string>& images);
+    std::vector<std::string> GetExtensionNames(const std::string& ruleset);
+    // The extension of the rule set whose short hash id is the link value; empty when none.
+    std::string FindExtensionByLinkName(const std::string& linkValue, const std::string& ruleset);
+    std::vector<Extension> GetExtensions(const std::string& ruleset);
+    // The description in the file of the extension (the last extension of that name).
+    std::string GetExtensionFileInfo(const std::string& ruleset, const std::string& extension);
+    std::string GetRulesetInfo(const std::string& ruleset);
+    // The field guides of the faction (of every faction for the empty name); images and
+    // codes are refilled, one entry per field guide.
+    std::vector<std::string> GetFieldGuideNames(const std::string& ruleset, const std::string& faction,
+                                                std::vector<std::string>& images,
+                                                std::vector<std::string>& codes);
+    // The priority levels of the field guide ("1,2,3,4" when it names none), its note and
+    // tags. The field guide is the first whose name or code matches, as the field-guide
+    // builder picks it. Not found: the empty text, note and tags untouched.
+    std::string GetFieldGuideDetails(const std::string& ruleset, const std::string& faction,
+                                     const std::string& fieldGuide, std::string& note, std::vector<VHTag>& tags);
+    // The rule set's element; an empty node when it is not found or nothing is loaded.
+    pugi::xml_node FindRulesetNode(const std::string& ruleset);
+    // The first `army` element, among the factions of that name (every faction for the
+    // empty name), whose name or else code equals key; an empty node when none does.
+    pugi::xml_node FindFieldGuideNode(pugi::xml_node rulesetNode, const std::string& faction,
+                                      const std::string& key);
+
+    // --- Tags and restrictions ---
+    // Entries that cannot be read are skipped and reported against file.
+
+    std::vector<VHTag> ReadTags(pugi::xml_node node, const std::string& file);
+    std::vector<Restriction> ReadValidation(pugi::xml_node node, const std::string& file);
+
+    // --- Data cards ---
+
+    // A copy of the card of exactly that name; a default card when there is none.
+    Datacard GetDatacard(const std::string& name) override;
+    // A copy of the whole catalogue, keyed by card and variant names.
+    std::map<std::string, Datacard> GetAllDatacards();
+    // Reads every card file of the data folder, then builds the variants they define.
+    void LoadAllDatacards();
+
+    // --- Weapons and perks ---
+
+    // A copy of the weapon whose name equals the code ignoring case; a default weapon when
+    // there is none (nothing is stored for it).
+    Weapon GetWeapon(const std::string& code) override;
+    // The weapon catalogue, keyed by weapon names in lower case.
+    std::map<std::string, Weapon> GetAllWeapons();
+    // A copy of the perk whose code, short name or name equals the key ignoring case; a
+    // default perk when there is none (nothing is stored for it).
+    Perk GetPerk(const std::string& key) override;
+    // The perk catalogue: every perk under its code, short name and name (non-empty ones).
+    std::map<std::string, Perk> GetAllPerks();
+    // The traits of a weapons.xml Traits text: comma-separated, trimmed, empty pieces skipped.
+    static VHWeaponTraitVector ReadWeaponTraits(const std::string& text);
+
+    // --- Operations (data-card variants, unit definitions, options) ---
+
+    // The element's name as verb, its attributes and one target per child element.
+    static Operation ReadOperation(pugi::xml_node node);
+    // The element's name as kind, its attributes and its text.
+    static Target ReadTarget(pugi::xml_node node);
+
+private:
+    enum class LoadState { Unloaded, Loading, Loaded, Failed };
+
+    // A variant read from a card file, built once every base card is in the catalogue.
+    struct PendingVariant {
+        std::string name;
+        std::string base;
+        std::string file;
+        std::vector<Operation> operations;
+    };
+
+    void ResetCatalogues();
+    // Opens one of the three base files; on failure shows the message and reports it.
+    bool OpenBaseFile(const char* fileName, VHXmlDocument& document);
+    // Opens a data file named by the data (relative to the data folder); a path leading
+    // out of the folder, a missing or malformed file is reported against referrer.
+    bool OpenDataFile(const std::string& relativePath, const std::string& referrer, VHXmlDocument& document);
+    // The element's text; reported against file (and the empty text) when it holds elements.
+    std::string ReadText(pugi::xml_node element, const std::string& file);
+    const std::string& RulesetsFile() const { return rulesetsPath; }
+
+    // Card files.
+    bool LoadDatacardFile(const std::string& folder, const std::string& cardName,
+                          std::vector<PendingVariant>& variants);
+    bool ReadDatacard(pugi::xml_node root, const std::string& cardName, const std::string& file,
+                      std::vector<PendingVariant>& variants);
+    void BuildVariants(std::vector<PendingVariant>& variants);
+    void BuildVariant(const PendingVariant& variant);
+    void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file);
+    void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
+    void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);
+    WeaponRef ReadWeaponRef(pugi::xml_node weapon, const std::string& file);
+
+    // Catalogues of weapons.xml and perks.xml.
+    void ReadWeaponCatalogue(pugi::xml_node root, const std::string& file);
+    bool ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon);
+    void ReadPerkCatalogue(pugi::xml_node root, const std::string& file);
+    bool ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk);
+    const Weapon* FindWeapon(const std::string& code) const;
+    const Perk* FindPerk(const std::string& key) const;
+
+    std::unique_ptr<VHXmlDocument> rulesetsDoc;
+    std::string xmlDir;
+    std::string datacardDir;
+    std::string rulesetsPath;
+    LoadState state = LoadState::Unloaded;
+    std::map<std::string, Datacard> datacardMap;
+    std::map<std::string, Weapon> weaponMap;
+    std::map<std::string, Perk> perkMap;
+    // perkMap's perks by their keys in lower case, for the lookups that ignore case.
+    std::map<std::string, Perk> perkIndex;
+    VHImageFolders imageFolders;
+    VHLoadReport report;
+};

@@ -1,0 +1,164 @@
+#include "data/VHXmlDocument.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+enum class DeclaredEncoding { Utf8, Latin1, Windows1252, Unsupported };
+
+// windows-1252 differs from ISO-8859-1 in 0x80-0x9F only. The five bytes it leaves
+// undefined keep their C1 code points, as browsers do.
+const char32_t windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string EightBitToUtf8(const std::string& bytes, bool windows1252)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (windows1252 && value >= 0x80 && value < 0xA0)
+            AppendUtf8(out, windows1252High[value - 0x80]);
+        else
+            AppendUtf8(out, value);
+    }
+    return out;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The encoding named by the XML declaration of an 8-bit file; UTF-8 when there is none.
+DeclaredEncoding FindDeclaredEncoding(const std::string& bytes, std::string& name)
+{
+    if (bytes.compare(0, 5, "<?xml") != 0)
+        return DeclaredEncoding::Utf8;
+    const std::size_t end = bytes.find("?>");
+    const std::string declaration = bytes.substr(0, end == std::string::npos ? 0 : end);
+    const std::size_t key = declaration.find("encoding");
+    if (key == std::string::npos)
+        return DeclaredEncoding::Utf8;
+    std::size_t pos = declaration.find_first_of("\"'", key);
+    if (pos == std::string::npos)
+        return DeclaredEncoding::Utf8;
+    const std::size_t close = declaration.find(declaration[pos], pos + 1);
+    if (close == std::string::npos)
+        return DeclaredEncoding::Utf8;
+    name = declaration.substr(pos + 1, close - pos - 1);
+    const std::string lower = Lower(name);
+    if (lower == "utf-8" || lower == "utf8" || lower == "us-ascii" || lower == "ascii")
+        return DeclaredEncoding::Utf8;
+    // A UTF-16 declaration in a file without a byte-order mark is written in 8-bit
+    // characters all the same; the bytes decide.
+    if (lower == "utf-16" || lower == "utf16")
+        return DeclaredEncoding::Utf8;
+    if (lower == "iso-8859-1" || lower == "iso8859-1" || lower == "iso_8859-1" || lower == "latin1" ||
+        lower == "latin-1" || lower == "l1")
+        return DeclaredEncoding::Latin1;
+    if (lower == "windows-1252" || lower == "cp1252" || lower == "x-cp1252")
+        return DeclaredEncoding::Windows1252;
+    return DeclaredEncoding::Unsupported;
+}
+
+bool HasUtf16Mark(const std::string& bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return false;
+    bytes.clear();
+    char chunk[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+        bytes.append(chunk, count);
+    return std::ferror(file.get()) == 0;
+}
+
+} // namespace
+
+bool VHXmlDocument::Fail(const std::string& reason)
+{
+    document.reset();
+    buffer.clear();
+    loaded = false;
+    error = path + ": " + reason;
+    return false;
+}
+
+bool VHXmlDocument::Load(const std::string& filePath)
+{
+    std::string bytes;
+    path = filePath;
+    if (!ReadWholeFile(filePath, bytes))
+        return Fail("cannot open the file");
+    return LoadBytes(std::move(bytes), filePath);
+}
+
+bool VHXmlDocument::LoadBytes(std::string bytes, const std::string& filePath)
+{
+    path = filePath;
+    error.clear();
+    document.reset();
+    loaded = false;
+
+    pugi::xml_encoding encoding = pugi::encoding_utf8;
+    const bool utf8Mark = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (HasUtf16Mark(bytes)) {
+        encoding = pugi::encoding_auto; // pugixml converts UTF-16 to UTF-8 itself
+        buffer = std::move(bytes);
+    } else {
+        if (utf8Mark)
+            bytes.erase(0, 3);
+        std::string name;
+        switch (FindDeclaredEncoding(bytes, name)) {
+        case DeclaredEncoding::Utf8:
+            buffer = std::move(bytes);
+            break;
+        case DeclaredEncoding::Latin1:
+            buffer = utf8Mark ? std::move(bytes) : EightBitToUtf8(bytes, false);
+            break;
+        case DeclaredEncoding::Windows1252:
+            buffer = utf8Mark ? std::move(bytes) : EightBitToUtf8(bytes, true);
+            break;
+        case DeclaredEncoding::Unsupported:
+            return Fail("unsupported encoding \"" + name + "\"");
+        }
+    }
+
+    const pugi::xml_parse_result result =
+        document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, encoding);
+    if (!result)
+        return Fail(std::string(result.description()) + " at offset " + std::to_string(result.offset));
+    loaded = true;
+    return true;
+}

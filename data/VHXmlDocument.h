@@ -1,0 +1,37 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <string>
+
+// One XML file of the game data, read once and parsed. The file may be UTF-8 (with or
+// without a byte-order mark), UTF-16 (with a byte-order mark), or ISO-8859-1 or
+// windows-1252 as its XML declaration says; the parsed text is always UTF-8.
+// Comments and processing instructions are not kept: they are never data.
+class VHXmlDocument {
+public:
+    VHXmlDocument() = default;
+    VHXmlDocument(const VHXmlDocument&) = delete;
+    VHXmlDocument& operator=(const VHXmlDocument&) = delete;
+
+    // Reads and parses the file at path. On failure Error() says why, naming the file,
+    // and the document is empty.
+    bool Load(const std::string& path);
+    // Parses the bytes of a file as if read from path (which is used in messages only).
+    bool LoadBytes(std::string bytes, const std::string& path);
+
+    bool IsLoaded() const { return loaded; }
+    const std::string& Path() const { return path; }
+    const std::string& Error() const { return error; }
+    // The root element; empty when nothing is loaded.
+    pugi::xml_node Root() const { return document.document_element(); }
+
+private:
+    bool Fail(const std::string& reason);
+
+    pugi::xml_document document;
+    std::string buffer; // parsed in place, so it lives as long as the document
+    std::string path;
+    std::string error;
+    bool loaded = false;
+};

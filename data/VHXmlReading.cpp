@@ -1,0 +1,64 @@
+#include "data/VHXmlReading.h"
+
+#include <cstring>
+
+std::string AttributeText(pugi::xml_node element, const char* name)
+{
+    return element.attribute(name).value();
+}
+
+bool ElementText(pugi::xml_node element, std::string& text)
+{
+    text.clear();
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            text += child.value();
+            break;
+        case pugi::node_element:
+            text.clear();
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name)
+{
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0)
+            return child;
+    return {};
+}
+
+std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            children.push_back(child);
+    return children;
+}
+
+std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent, const char* name)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0)
+            children.push_back(child);
+    return children;
+}
+
+std::string TrimControls(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return text.substr(begin, end - begin);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// One army that an ally specification names (an `army` child of an `allySpec` element).
+class AllyArmy {
+public:
+    std::string code;
+    std::string tag;
+    // The attribute "plMaxEqual" was exactly "true".
+    bool plMaxEqual = false;
+};

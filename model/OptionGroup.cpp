@@ -1,0 +1,5 @@
+#include "model/OptionGroup.h"
+
+#include "model/VHHelpers.h"
+
+OptionGroup::OptionGroup() : id(NewGUIDString()) {}

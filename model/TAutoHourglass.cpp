@@ -1,0 +1,13 @@
+#include "model/TAutoHourglass.h"
+
+#include "platform/VHPlatform.h"
+
+TAutoHourglass::TAutoHourglass()
+{
+    Platform().BeginBusy();
+}
+
+TAutoHourglass::~TAutoHourglass()
+{
+    Platform().EndBusy();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Text helpers shared by every module. Texts are UTF-8.
+
+// The UTF-16 code units of a UTF-8 text; characters beyond the basic plane become
+// surrogate pairs and every byte that is not part of a valid sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(const std::string& text);
+
+// The text with ASCII and Latin-1 capitals (U+00C0 to U+00DE except U+00D7) lower-cased;
+// every other byte is kept. This is what "ignoring case" means throughout the program.
+std::string LowerCase(const std::string& text);
+
+// True when both texts are equal after LowerCase.
+bool SameTextIgnoringCase(const std::string& left, const std::string& right);
+
+// A number read with a default: optional leading blanks, an optional sign, then decimal
+// digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X". Anything else (the empty
+// text, trailing blanks or letters, a value outside the signed 32-bit range) gives the default.
+int StrToIntDef(const std::string& text, int defaultValue);

@@ -1,0 +1,131 @@
+#include "model/WeaponRef.h"
+
+#include "model/VHText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char* const kReloadTrait = "R";
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string Attribute(const std::map<std::string, std::string>& attributes, const std::string& key)
+{
+    auto found = attributes.find(key);
+    return found != attributes.end() ? found->second : std::string();
+}
+
+// The items of a comma text, trimmed, empty ones left out. Blanks separate items as commas do;
+// double quotes group an item and a doubled quote stands for one.
+std::vector<std::string> TraitCodes(const std::string& text)
+{
+    std::vector<std::string> items;
+    size_t pos = 0;
+    auto skipBlanks = [&] {
+        while (pos < text.size() && IsBlank(text[pos]))
+            ++pos;
+    };
+    skipBlanks();
+    while (pos < text.size()) {
+        std::string item;
+        if (text[pos] == '"') {
+            ++pos;
+            while (pos < text.size()) {
+                if (text[pos] == '"') {
+                    if (pos + 1 < text.size() && text[pos + 1] == '"') {
+                        item += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                item += text[pos++];
+            }
+        } else {
+            size_t start = pos;
+            while (pos < text.size() && text[pos] != ',' && !IsBlank(text[pos]))
+                ++pos;
+            item = text.substr(start, pos - start);
+        }
+        items.push_back(item);
+        skipBlanks();
+        if (pos < text.size() && text[pos] == ',') {
+            ++pos;
+            skipBlanks();
+        }
+    }
+    std::vector<std::string> codes;
+    for (const std::string& item : items) {
+        WeaponTrait trait;
+        trait.SetCode(item);
+        if (!trait.code.empty())
+            codes.push_back(trait.code);
+    }
+    return codes;
+}
+
+bool HasTrait(const VHWeaponTraitVector& traits, const std::string& code)
+{
+    return std::any_of(traits.begin(), traits.end(), [&](const WeaponTrait& t) { return t.code == code; });
+}
+
+} // namespace
+
+void WeaponRef::Init(const std::map<std::string, std::string>& attributes)
+{
+    code = Attribute(attributes, "code");
+    arc = Attribute(attributes, "arc");
+    rounds = StrToIntDef(Attribute(attributes, "ammo"), 0);
+    SetReloads(Attribute(attributes, "reloads") == "true");
+    for (const std::string& traitCode : TraitCodes(Attribute(attributes, "traits"))) {
+        if (!HasTrait(traits, traitCode))
+            traits.emplace_back(traitCode);
+    }
+    auto acc = attributes.find("acc");
+    if (acc != attributes.end())
+        accuracyOverride = StrToIntDef(acc->second, kNoAccuracyOverride);
+}
+
+void WeaponRef::AddTraits(const std::string& text)
+{
+    for (const std::string& traitCode : TraitCodes(text))
+        traits.emplace_back(traitCode);
+}
+
+void WeaponRef::SetReloads(bool reloads)
+{
+    if (!reloads) {
+        RemoveTrait(kReloadTrait);
+        return;
+    }
+    if (!HasTrait(traits, kReloadTrait))
+        traits.emplace_back(kReloadTrait);
+}
+
+void WeaponRef::RemoveTrait(const std::string& traitCode)
+{
+    std::erase_if(traits, [&](const WeaponTrait& trait) { return trait.code == traitCode; });
+}
+
+std::string WeaponRef::GetTraitsText() const
+{
+    std::string text;
+    WeaponTrait::AppendTexts(text, traits);
+    return text;
+}
+
+std::string WeaponRef::GetAccuracyText() const
+{
+    return (accuracyOverride > 0 ? "+" : "") + std::to_string(accuracyOverride);
+}
+
+std::string WeaponRef::AsString() const
+{
+    return weapon.AsString(this);
+}

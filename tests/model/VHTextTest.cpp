@@ -1,0 +1,103 @@
+#include "model/VHText.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+TEST(Utf8ToUtf16, DecodesEachCharacterToItsCodeUnits)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {"empty text", "", u""},
+        {"ascii bytes keep their values", "Ab1", u"Ab1"},
+        {"two-byte sequence", "J\xC3\xA4ger", u"J\u00E4ger"},
+        {"three-byte sequence", "\xE2\x82\xAC", u"\u20AC"},
+        {"beyond the basic plane a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+        {"lone continuation byte", "a\x80z", u"a\uFFFDz"},
+        {"truncated sequence at the end", "a\xC3", u"a\uFFFD"},
+        {"overlong form", "\xC0\xAF", u"\uFFFD\uFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"latin-1 byte that is no utf-8", "caf\xE9", u"caf\uFFFD"},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(Utf8ToUtf16(testCase.text), testCase.expected) << testCase.name;
+}
+
+TEST(LowerCase, FoldsAsciiAndLatin1CapitalsOnly)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"ascii", "Heavy GEAR 2", "heavy gear 2"},
+        {"A grave to a grave", "\xC3\x80", "\xC3\xA0"},
+        {"A umlaut in a word", "J\xC3\x84GER", "j\xC3\xA4ger"},
+        {"thorn, the last capital", "\xC3\x9E", "\xC3\xBE"},
+        {"multiplication sign is no letter", "\xC3\x97", "\xC3\x97"},
+        {"sharp s stays", "\xC3\x9F", "\xC3\x9F"},
+        {"lower-case letters stay", "\xC3\xA4", "\xC3\xA4"},
+        {"letters beyond latin-1 stay", "\xC5\x81", "\xC5\x81"},
+        {"a lone lead byte at the end", "A\xC3", "a\xC3"},
+        {"continuation bytes are not ascii", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(LowerCase(testCase.text), testCase.expected) << testCase.name;
+}
+
+TEST(SameTextIgnoringCase, ComparesAfterFolding)
+{
+    EXPECT_TRUE(SameTextIgnoringCase("Autocannon", "AUTOCANNON"));
+    EXPECT_TRUE(SameTextIgnoringCase("\xC3\x89lite", "\xC3\xA9LITE"));
+    EXPECT_TRUE(SameTextIgnoringCase("", ""));
+    EXPECT_FALSE(SameTextIgnoringCase("LAC", "LACs"));
+    EXPECT_FALSE(SameTextIgnoringCase("MRP", "MRL"));
+}
+
+TEST(StrToIntDef, ReadsNumbersAndFallsBackToTheDefault)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int expected;
+    };
+    const int fallback = -99;
+    const Case cases[] = {
+        {"decimal", "42", 42},
+        {"leading zeros", "007", 7},
+        {"leading blanks", "   15", 15},
+        {"plus sign", "+3", 3},
+        {"minus sign", "-12", -12},
+        {"dollar hexadecimal", "$1F", 31},
+        {"x hexadecimal", "x10", 16},
+        {"upper X hexadecimal", "Xff", 255},
+        {"0x hexadecimal", "0x7fffffff", INT_MAX},
+        {"0X hexadecimal", "0XA", 10},
+        {"negative hexadecimal", "-$10", -16},
+        {"largest value", "2147483647", INT_MAX},
+        {"smallest value", "-2147483648", INT_MIN},
+        {"zero", "0", 0},
+        {"empty text", "", fallback},
+        {"blanks only", "  ", fallback},
+        {"sign only", "-", fallback},
+        {"prefix only", "0x", fallback},
+        {"dollar only", "$", fallback},
+        {"trailing blank", "12 ", fallback},
+        {"trailing letters", "12abc", fallback},
+        {"letters", "abc", fallback},
+        {"hexadecimal digit in decimal", "1f", fallback},
+        {"decimal point", "1.5", fallback},
+        {"just above the range", "2147483648", fallback},
+        {"just below the range", "-2147483649", fallback},
+        {"hexadecimal above the range", "$80000000", fallback},
+        {"far out of range", "99999999999999999999999", fallback},
+        {"tab is no blank", "\t5", fallback},
+        {"two signs", "--5", fallback},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(StrToIntDef(testCase.text, fallback), testCase.expected) << testCase.name;
+}
