@@ -20,8 +20,7 @@ bool FileExists(const std::string& folder, const std::string& fileName)
 
 VHImageFolders::VHImageFolders(const std::string& rootFolder, int settings)
     : root(VHSafePath::AsFolder(rootFolder)), imageSettings(settings)
-{
-}
+{}
 
 std::string VHImageFolders::GetImageDir(int kind, const std::string& fileName) const
 {

@@ -8,8 +8,7 @@
 VHXMLTranslator::VHXMLTranslator(const std::string& dataFolder)
     : xmlDir(VHSafePath::AsFolder(dataFolder)), datacardDir(xmlDir + "datacards/"),
       rulesetsPath(xmlDir + "rulesets.xml")
-{
-}
+{}
 
 VHXMLTranslator::~VHXMLTranslator() = default;
 

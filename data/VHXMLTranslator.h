@@ -14,10 +14,9 @@
 #include "model/Weapon.h"
 #include "model/WeaponRef.h"
 
-#include <pugixml.hpp>
-
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -80,7 +79,8 @@ public:
     // tags. The field guide is the first whose name or code matches, as the field-guide
     // builder picks it. Not found: the empty text, note and tags untouched.
     std::string GetFieldGuideDetails(const std::string& ruleset, const std::string& faction,
-                                     const std::string& fieldGuide, std::string& note, std::vector<VHTag>& tags);
+                                     const std::string& fieldGuide, std::string& note,
+                                     std::vector<VHTag>& tags);
     // The rule set's element; an empty node when it is not found or nothing is loaded.
     pugi::xml_node FindRulesetNode(const std::string& ruleset);
     // The first `army` element, among the factions of that name (every faction for the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <pugixml.hpp>
-
 #include <string>
 
 // One XML file of the game data, read once and parsed. The file may be UTF-8 (with or

@@ -1,6 +1,7 @@
 #include "model/Operation.h"
 
 #include "model/Restriction.h"
+#include "model/Roster.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,33 @@ TEST(RestrictionTest, StartsEmptyAndCopiesDeeply)
     EXPECT_EQ(original.ignore.count("Scout"), 1u);
     EXPECT_EQ(original.values.size(), 1u);
     EXPECT_EQ(original.value, "2");
+}
+
+TEST(OperationTest, ApplyWithoutItsObjectsChangesNothing)
+{
+    Operation limit;
+    limit.type = "limit";
+    Unit unit;
+    CombatGroup group;
+    Option unitOption;
+    Roster roster;
+
+    struct Case {
+        const char* name;
+        Unit* unit;
+        CombatGroup* group;
+        Option* option;
+        Roster* roster;
+    };
+    const Case cases[] = {
+        {"no group", &unit, nullptr, &unitOption, &roster},
+        {"no option", &unit, &group, nullptr, &roster},
+        {"no roster", &unit, &group, &unitOption, nullptr},
+        {"no unit for a unit option", nullptr, &group, &unitOption, &roster},
+    };
+    for (const Case& testCase : cases) {
+        EXPECT_FALSE(limit.Apply(testCase.unit, testCase.group, testCase.option, testCase.roster))
+            << testCase.name;
+        EXPECT_TRUE(group.limits.empty()) << testCase.name;
+    }
 }

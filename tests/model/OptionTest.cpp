@@ -7,23 +7,23 @@
 
 namespace {
 
-struct TargetSpec {
+struct TargetEntry {
     const char* verb;
     const char* kind;
     const char* name; // nullptr: the target has no "name" attribute
 };
 
-// An option with one operation per spec entry, each holding a single target.
-Option OptionWith(const std::vector<TargetSpec>& specs)
+// An option with one operation per entry, each holding a single target.
+Option OptionWith(const std::vector<TargetEntry>& entries)
 {
     Option option;
-    for (const TargetSpec& spec : specs) {
+    for (const TargetEntry& entry : entries) {
         Operation operation;
-        operation.type = spec.verb;
+        operation.type = entry.verb;
         Target target;
-        target.kind = spec.kind;
-        if (spec.name != nullptr) {
-            target.attributes["name"] = spec.name;
+        target.kind = entry.kind;
+        if (entry.name != nullptr) {
+            target.attributes["name"] = entry.name;
         }
         operation.targets.push_back(target);
         option.operations.push_back(operation);
@@ -143,7 +143,7 @@ TEST(OptionTest, AddsDatacardAndTheNameOfTheAddedCard)
 {
     struct Case {
         const char* name;
-        std::vector<TargetSpec> operations;
+        std::vector<TargetEntry> operations;
         bool addsDatacard;
         const char* addedName;
     };

@@ -7,6 +7,6 @@
 // Lets test failures show rectangles as their four edges.
 inline void PrintTo(const VHRect& rect, std::ostream* out)
 {
-    *out << "{left " << rect.left << ", top " << rect.top << ", right " << rect.right << ", bottom " << rect.bottom
-         << "}";
+    *out << "{left " << rect.left << ", top " << rect.top << ", right " << rect.right << ", bottom "
+         << rect.bottom << "}";
 }

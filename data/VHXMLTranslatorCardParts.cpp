@@ -1,0 +1,78 @@
+#include "data/VHXMLTranslator.h"
+#include "data/VHXmlReading.h"
+#include "model/VHText.h"
+#include "platform/VHPlatform.h"
+
+#include <cstring>
+
+void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file)
+{
+    for (pugi::xml_node child : ChildElements(stats)) {
+        if (std::strcmp(child.name(), "perks") == 0) {
+            ReadPerkRefs(card, child, file);
+            continue;
+        }
+        // A stat that holds elements instead of a text reads as empty.
+        std::string value;
+        ElementText(child, value);
+        card.SetStat(child.name(), value);
+    }
+}
+
+void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
+{
+    for (pugi::xml_node reference : ChildElements(perks)) {
+        const std::string code = AttributeText(reference, "code");
+        Perk perk;
+        if (const Perk* found = FindPerk(code))
+            perk = *found;
+        else
+            report.Add(file, std::string(reference.name()) + " " + code, "no such entry in perks.xml");
+        const std::pair<const char*, std::string*> overrides[] = {
+            {"value", &perk.value}, {"valueType", &perk.valueType}, {"arc", &perk.arc}};
+        for (const auto& [name, field] : overrides) {
+            const std::string text = AttributeText(reference, name);
+            if (!text.empty())
+                *field = text;
+        }
+        // Child elements are the longer spelling of the same overrides and win over them.
+        for (const auto& [name, field] : overrides) {
+            std::string text;
+            if (ElementText(FirstChildElement(reference, name), text) && !text.empty())
+                *field = text;
+        }
+        card.AddPerk(perk);
+    }
+}
+
+void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
+{
+    for (pugi::xml_node child : ChildElements(weapons)) {
+        if (std::strcmp(child.name(), "weapon") != 0) {
+            Platform().DebugOutput(std::string("  Invalid weapon node name: ") + child.name());
+            report.Add(file, child.name(), "not a weapon element; skipped");
+            continue;
+        }
+        card.weapons.push_back(ReadWeaponRef(child, file));
+    }
+}
+
+WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file)
+{
+    WeaponRef mount;
+    mount.code = AttributeText(weapon, "name");
+    mount.arc = AttributeText(weapon, "arc");
+    mount.rounds = StrToIntDef(AttributeText(weapon, "rounds"), 0);
+    mount.SetReloads(AttributeText(weapon, "reloads") == "true");
+    mount.accuracyOverride = StrToIntDef(AttributeText(weapon, "acc"), WeaponRef::kNoAccuracyOverride);
+    for (const char* attribute : {"trait", "traits"}) {
+        const std::string traits = AttributeText(weapon, attribute);
+        if (!traits.empty())
+            mount.AddTraits(traits);
+    }
+    if (const Weapon* found = FindWeapon(mount.code))
+        mount.weapon = *found;
+    else
+        report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
+    return mount;
+}

@@ -1,0 +1,129 @@
+#include "data/VHSafePath.h"
+#include "data/VHXMLTranslator.h"
+#include "model/Option.h"
+#include "model/Unit.h"
+#include "platform/VHPlatform.h"
+
+#include <filesystem>
+
+#if __has_include("model/CombatGroup.h") && __has_include("model/Roster.h")
+#include "model/CombatGroup.h"
+#include "model/Roster.h"
+#define VH_HAS_COMBAT_GROUP 1
+#endif
+
+namespace {
+
+enum class BuildMark { Waiting, Building, Done, Failed };
+
+} // namespace
+
+void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
+{
+    // A variant may start from another variant, so each is built after its base: by name,
+    // the last definition of a name is the one that counts (as a later store replaces).
+    std::map<std::string, std::size_t> byName;
+    for (std::size_t index = 0; index < variants.size(); ++index) {
+        const auto [entry, inserted] = byName.emplace(variants[index].name, index);
+        if (!inserted) {
+            report.Add(variants[entry->second].file, "variant " + variants[index].name,
+                       "defined again in " + variants[index].file + "; the later definition is used");
+            entry->second = index;
+        }
+    }
+
+    std::vector<BuildMark> marks(variants.size(), BuildMark::Waiting);
+    for (std::size_t first = 0; first < variants.size(); ++first) {
+        if (marks[first] != BuildMark::Waiting || byName[variants[first].name] != first)
+            continue;
+        // Walk down the chain of bases to the first one already there, then build upwards.
+        std::vector<std::size_t> chain{first};
+        marks[first] = BuildMark::Building;
+        bool buildable = true;
+        while (true) {
+            const PendingVariant& top = variants[chain.back()];
+            const auto baseVariant = byName.find(top.base);
+            if (baseVariant != byName.end() && marks[baseVariant->second] == BuildMark::Failed) {
+                report.Add(top.file, "variant " + top.name,
+                           "its base \"" + top.base + "\" was not built; skipped");
+                buildable = false;
+                break;
+            }
+            if (baseVariant != byName.end() && marks[baseVariant->second] != BuildMark::Done) {
+                if (marks[baseVariant->second] == BuildMark::Building) {
+                    report.Add(top.file, "variant " + top.name,
+                               "its chain of bases comes back to it through \"" + top.base + "\"; skipped");
+                    buildable = false;
+                    break;
+                }
+                marks[baseVariant->second] = BuildMark::Building;
+                chain.push_back(baseVariant->second);
+                continue;
+            }
+            if (baseVariant == byName.end() && datacardMap.find(top.base) == datacardMap.end()) {
+                report.Add(top.file, "variant " + top.name,
+                           "its base card \"" + top.base + "\" does not exist; skipped");
+                buildable = false;
+            }
+            break;
+        }
+        // A variant whose base chain failed is not built either; each is reported once.
+        for (auto index = chain.rbegin(); index != chain.rend(); ++index) {
+            marks[*index] = buildable ? BuildMark::Done : BuildMark::Failed;
+            if (!buildable) {
+                if (index != chain.rbegin())
+                    report.Add(variants[*index].file, "variant " + variants[*index].name,
+                               "its base \"" + variants[*index].base + "\" was not built; skipped");
+                continue;
+            }
+            BuildVariant(variants[*index]);
+        }
+    }
+}
+
+void VHXMLTranslator::BuildVariant(const PendingVariant& variant)
+{
+    const auto baseEntry = datacardMap.find(variant.base);
+    if (baseEntry == datacardMap.end())
+        return;
+    Datacard card = baseEntry->second;
+    card.cardName = variant.name;
+    card.baseName = variant.base;
+    card.SetName(variant.name);
+    card.variantNames.clear();
+    baseEntry->second.variantNames.insert(variant.name);
+    const std::string basePicture = baseEntry->second.GetImageFile();
+
+#ifdef VH_HAS_COMBAT_GROUP
+    // The operations are applied as a unit option, to a unit that carries the card, with
+    // scratch objects for the rest; only the card's changes are kept.
+    for (const Operation& operation : variant.operations) {
+        Unit unit;
+        unit.datacard = card;
+        CombatGroup group;
+        group.currentDef.reader = this;
+        Option option;
+        Roster roster;
+        operation.Apply(&unit, &group, &option, &roster);
+        card = std::move(unit.datacard);
+    }
+#endif
+
+    // A variant without a picture of its own shows its base card's.
+    const std::string picture = card.GetImageFile();
+    const std::string folder = imageFolders.GetImageDir(VHImageFolders::kUnits, picture);
+    std::string path;
+    std::string reason;
+    bool found = false;
+    if (!folder.empty()) {
+        if (VHSafePath::Resolve(folder, picture, path, reason)) {
+            std::error_code error;
+            found = std::filesystem::is_regular_file(path, error);
+        } else {
+            report.Add(variant.file, "variant " + variant.name, "picture: " + reason);
+        }
+    }
+    if (!found)
+        card.SetStat("image", basePicture);
+    datacardMap[variant.name] = std::move(card);
+}

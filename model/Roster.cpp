@@ -1,0 +1,5 @@
+#include "model/Roster.h"
+
+#include "model/VHHelpers.h"
+
+Roster::Roster() : id(NewGUIDString()) {}
