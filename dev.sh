@@ -11,7 +11,7 @@ cd "$root"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(g++ cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev
-          libbenchmark-dev)
+          libbenchmark-dev libxslt1-dev qt6-base-dev poppler-utils fonts-dejavu-core)
 
 install_missing() {
     local missing=()

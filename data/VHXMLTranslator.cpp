@@ -45,7 +45,7 @@ bool VHXMLTranslator::OpenBaseFile(const char* fileName, VHXmlDocument& document
         return true;
     Platform().ShowMessage(std::string("Cannot load ") + fileName + " in path: " + xmlDir +
                            ". Exception msg: " + document.Error());
-    report.Add(xmlDir + fileName, "", document.Error());
+    report.Add(xmlDir + fileName, "", document.Reason());
     return false;
 }
 
@@ -92,7 +92,7 @@ bool VHXMLTranslator::OpenDataFile(const std::string& relativePath, const std::s
         return false;
     }
     if (!document.Load(path)) {
-        report.Add(referrer, relativePath, document.Error());
+        report.Add(referrer, relativePath, document.Reason());
         return false;
     }
     return true;

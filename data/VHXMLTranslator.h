@@ -136,6 +136,25 @@ private:
         std::vector<Operation> operations;
     };
 
+    // What reading one card file gives. Card files are read side by side, so a reading
+    // touches nothing of the reader but the weapon and perk catalogues (which it only
+    // reads); its card, variants, report entries and diagnostics are taken over afterwards
+    // in the order of the files.
+    struct CardFileReading {
+        std::string path;
+        std::string cardName;
+        bool loaded = false;
+        Datacard card;
+        std::vector<PendingVariant> variants;
+        std::vector<VHLoadEntry> entries;
+        std::vector<std::string> debugLines;
+
+        void Report(const std::string& element, const std::string& reason)
+        {
+            entries.push_back({path, element, reason});
+        }
+    };
+
     void ResetCatalogues();
     // Opens one of the three base files; on failure shows the message and reports it.
     bool OpenBaseFile(const char* fileName, VHXmlDocument& document);
@@ -147,16 +166,14 @@ private:
     const std::string& RulesetsFile() const { return rulesetsPath; }
 
     // Card files.
-    bool LoadDatacardFile(const std::string& folder, const std::string& cardName,
-                          std::vector<PendingVariant>& variants);
-    bool ReadDatacard(pugi::xml_node root, const std::string& cardName, const std::string& file,
-                      std::vector<PendingVariant>& variants);
+    void LoadDatacardFile(CardFileReading& reading) const;
+    bool ReadDatacard(pugi::xml_node root, CardFileReading& reading) const;
     void BuildVariants(std::vector<PendingVariant>& variants);
     void BuildVariant(const PendingVariant& variant);
-    void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file);
-    void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
-    void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);
-    WeaponRef ReadWeaponRef(pugi::xml_node weapon, const std::string& file);
+    void ReadStats(Datacard& card, pugi::xml_node stats, CardFileReading& reading) const;
+    void ReadPerkRefs(Datacard& card, pugi::xml_node perks, CardFileReading& reading) const;
+    void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, CardFileReading& reading) const;
+    WeaponRef ReadWeaponRef(pugi::xml_node weapon, CardFileReading& reading) const;
 
     // Catalogues of weapons.xml and perks.xml.
     void ReadWeaponCatalogue(pugi::xml_node root, const std::string& file);

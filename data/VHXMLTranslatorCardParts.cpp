@@ -1,25 +1,28 @@
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
-#include "platform/VHPlatform.h"
 
 #include <cstring>
 
-void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file)
+void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, CardFileReading& reading) const
 {
-    for (pugi::xml_node child : ChildElements(stats)) {
+    std::string key;
+    std::string value;
+    for (pugi::xml_node child = stats.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
         if (std::strcmp(child.name(), "perks") == 0) {
-            ReadPerkRefs(card, child, file);
+            ReadPerkRefs(card, child, reading);
             continue;
         }
         // A stat that holds elements instead of a text reads as empty.
-        std::string value;
         ElementText(child, value);
-        card.SetStat(child.name(), value);
+        key = child.name();
+        card.SetStat(key, value);
     }
 }
 
-void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
+void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, CardFileReading& reading) const
 {
     for (pugi::xml_node reference : ChildElements(perks)) {
         const std::string code = AttributeText(reference, "code");
@@ -27,7 +30,7 @@ void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const s
         if (const Perk* found = FindPerk(code))
             perk = *found;
         else
-            report.Add(file, std::string(reference.name()) + " " + code, "no such entry in perks.xml");
+            reading.Report(std::string(reference.name()) + " " + code, "no such entry in perks.xml");
         const std::pair<const char*, std::string*> overrides[] = {
             {"value", &perk.value}, {"valueType", &perk.valueType}, {"arc", &perk.arc}};
         for (const auto& [name, field] : overrides) {
@@ -41,23 +44,23 @@ void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const s
             if (ElementText(FirstChildElement(reference, name), text) && !text.empty())
                 *field = text;
         }
-        card.AddPerk(perk);
+        card.perks.push_back(std::move(perk)); // Datacard::AddPerk without the extra copy
     }
 }
 
-void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
+void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, CardFileReading& reading) const
 {
     for (pugi::xml_node child : ChildElements(weapons)) {
         if (std::strcmp(child.name(), "weapon") != 0) {
-            Platform().DebugOutput(std::string("  Invalid weapon node name: ") + child.name());
-            report.Add(file, child.name(), "not a weapon element; skipped");
+            reading.debugLines.push_back(std::string("  Invalid weapon node name: ") + child.name());
+            reading.Report(child.name(), "not a weapon element; skipped");
             continue;
         }
-        card.weapons.push_back(ReadWeaponRef(child, file));
+        card.weapons.push_back(ReadWeaponRef(child, reading));
     }
 }
 
-WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file)
+WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, CardFileReading& reading) const
 {
     WeaponRef mount;
     mount.code = AttributeText(weapon, "name");
@@ -73,6 +76,6 @@ WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::strin
     if (const Weapon* found = FindWeapon(mount.code))
         mount.weapon = *found;
     else
-        report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
+        reading.Report("weapon " + mount.code, "no such weapon in weapons.xml");
     return mount;
 }

@@ -3,6 +3,19 @@
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Files per worker below which another worker does not pay for its start.
+constexpr std::size_t kFilesPerWorker = 64;
+constexpr unsigned kMostWorkers = 8;
+
+} // namespace
+
 Datacard VHXMLTranslator::GetDatacard(const std::string& name)
 {
     if (name.empty())
@@ -23,73 +36,105 @@ std::map<std::string, Datacard> VHXMLTranslator::GetAllDatacards()
 
 void VHXMLTranslator::LoadAllDatacards()
 {
-    std::vector<PendingVariant> variants;
-    for (const std::string& fileName : ListFiles(datacardDir, "xml")) {
+    const std::vector<std::string> fileNames = ListFiles(datacardDir, "xml");
+    std::vector<CardFileReading> readings(fileNames.size());
+    for (std::size_t index = 0; index < fileNames.size(); ++index) {
+        readings[index].path = datacardDir + fileNames[index];
         // ListFiles matched the extension ignoring case, so the last four characters are it.
-        const std::string cardName = fileName.substr(0, fileName.size() - 4);
-        if (cardName.empty()) {
-            report.Add(datacardDir + fileName, "", "a card file needs a name before its extension; skipped");
-            continue;
+        readings[index].cardName = fileNames[index].substr(0, fileNames[index].size() - 4);
+    }
+
+    // The card files are independent of each other: they are read side by side, and what
+    // they give is taken over below in the order of the listing, as if read one by one.
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t index = next++; index < readings.size(); index = next++)
+            LoadDatacardFile(readings[index]);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t wanted =
+        std::min<std::size_t>({cores, kMostWorkers, readings.size() / kFilesPerWorker});
+    std::vector<std::thread> workers;
+    for (std::size_t count = 1; count < wanted; ++count) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer workers: this thread reads the rest
         }
-        LoadDatacardFile(datacardDir, cardName, variants);
+    }
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+
+    std::vector<PendingVariant> variants;
+    for (CardFileReading& reading : readings) {
+        for (const std::string& line : reading.debugLines)
+            Platform().DebugOutput(line);
+        for (VHLoadEntry& entry : reading.entries)
+            report.Add(entry.file, entry.element, entry.reason);
+        if (!reading.loaded)
+            continue;
+        datacardMap[reading.cardName] = std::move(reading.card);
+        std::move(reading.variants.begin(), reading.variants.end(), std::back_inserter(variants));
     }
     // Every base card is in now, so a variant may name the card of any file as its base.
     BuildVariants(variants);
 }
 
-bool VHXMLTranslator::LoadDatacardFile(const std::string& folder, const std::string& cardName,
-                                       std::vector<PendingVariant>& variants)
+void VHXMLTranslator::LoadDatacardFile(CardFileReading& reading) const
 {
-    VHXmlDocument document;
-    if (!document.Load(folder + cardName + ".xml")) {
-        report.Add(document.Path(), "", document.Error() + "; card skipped");
-        return false;
+    if (reading.cardName.empty()) {
+        reading.Report("", "a card file needs a name before its extension; skipped");
+        return;
     }
-    return ReadDatacard(document.Root(), cardName, document.Path(), variants);
+    VHXmlDocument document;
+    if (!document.Load(reading.path)) {
+        reading.Report("", document.Reason() + "; card skipped");
+        return;
+    }
+    reading.loaded = ReadDatacard(document.Root(), reading);
 }
 
-bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& cardName, const std::string& file,
-                                   std::vector<PendingVariant>& variants)
+bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, CardFileReading& reading) const
 {
-    Datacard card;
+    Datacard& card = reading.card;
     std::string name;
     if (!ElementText(FirstChildElement(root, "name"), name) || name.empty()) {
-        report.Add(file, "name", "a card needs a name text; card skipped");
+        reading.Report("name", "a card needs a name text; card skipped");
         return false;
     }
     if (!ElementText(FirstChildElement(root, "type"), card.type) || card.type.empty()) {
-        report.Add(file, "type", "a card needs a type text; card skipped");
+        reading.Report("type", "a card needs a type text; card skipped");
         return false;
     }
     card.SetName(name);
     card.baseName = name;
-    card.cardName = cardName;
-    Platform().DebugOutput("   Loading datacard: " + cardName);
+    card.cardName = reading.cardName;
+    reading.debugLines.push_back("   Loading datacard: " + reading.cardName);
 
-    ReadStats(card, FirstChildElement(root, "stats"), file);
+    ReadStats(card, FirstChildElement(root, "stats"), reading);
     std::string faction;
     if (ElementText(FirstChildElement(root, "faction"), faction) && !faction.empty())
         card.SetStat("faction", faction);
     else
-        Platform().DebugOutput("No faction found in " + card.GetName());
-    ReadWeaponRefs(card, FirstChildElement(root, "weapons"), file);
-    datacardMap[cardName] = std::move(card);
+        reading.debugLines.push_back("No faction found in " + card.GetName());
+    ReadWeaponRefs(card, FirstChildElement(root, "weapons"), reading);
 
     for (pugi::xml_node element : ChildElements(FirstChildElement(root, "variants"))) {
         PendingVariant variant;
         variant.name = AttributeText(element, "name");
         variant.base = AttributeText(element, "base");
-        variant.file = file;
+        variant.file = reading.path;
         if (variant.base == "*")
             continue;
         if (variant.name.empty()) {
-            report.Add(file, element.name(), "a variant needs a name; skipped");
+            reading.Report(element.name(), "a variant needs a name; skipped");
             continue;
         }
-        Platform().DebugOutput("     Variant found: " + variant.name + ", based on: " + variant.base);
+        reading.debugLines.push_back("     Variant found: " + variant.name + ", based on: " + variant.base);
         for (pugi::xml_node operation : ChildElements(element))
             variant.operations.push_back(ReadOperation(operation));
-        variants.push_back(std::move(variant));
+        reading.variants.push_back(std::move(variant));
     }
     return true;
 }

@@ -1,16 +1,12 @@
 #include "data/VHSafePath.h"
 #include "data/VHXMLTranslator.h"
+#include "model/CombatGroup.h"
 #include "model/Option.h"
+#include "model/Roster.h"
 #include "model/Unit.h"
 #include "platform/VHPlatform.h"
 
 #include <filesystem>
-
-#if __has_include("model/CombatGroup.h") && __has_include("model/Roster.h")
-#include "model/CombatGroup.h"
-#include "model/Roster.h"
-#define VH_HAS_COMBAT_GROUP 1
-#endif
 
 namespace {
 
@@ -94,12 +90,11 @@ void VHXMLTranslator::BuildVariant(const PendingVariant& variant)
     baseEntry->second.variantNames.insert(variant.name);
     const std::string basePicture = baseEntry->second.GetImageFile();
 
-#ifdef VH_HAS_COMBAT_GROUP
     // The operations are applied as a unit option, to a unit that carries the card, with
     // scratch objects for the rest; only the card's changes are kept.
     for (const Operation& operation : variant.operations) {
         Unit unit;
-        unit.datacard = card;
+        unit.datacard = std::move(card);
         CombatGroup group;
         group.currentDef.reader = this;
         Option option;
@@ -107,7 +102,6 @@ void VHXMLTranslator::BuildVariant(const PendingVariant& variant)
         operation.Apply(&unit, &group, &option, &roster);
         card = std::move(unit.datacard);
     }
-#endif
 
     // A variant without a picture of its own shows its base card's.
     const std::string picture = card.GetImageFile();

@@ -1,7 +1,9 @@
 #include "data/VHXmlDocument.h"
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,25 +95,39 @@ bool HasUtf16Mark(const std::string& bytes)
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return false;
-    bytes.clear();
-    char chunk[65536];
-    std::size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-        bytes.append(chunk, count);
-    return std::ferror(file.get()) == 0;
+    struct stat status {};
+    bool ok = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t count = ::read(file, bytes.data() + done, bytes.size() - done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                ok = count == 0;
+                break;
+            }
+            done += static_cast<std::size_t>(count);
+        }
+        bytes.resize(done);
+    }
+    ::close(file);
+    return ok;
 }
 
 } // namespace
 
-bool VHXmlDocument::Fail(const std::string& reason)
+bool VHXmlDocument::Fail(const std::string& fault)
 {
     document.reset();
     buffer.clear();
     loaded = false;
-    error = path + ": " + reason;
+    reason = fault;
+    error = path + ": " + fault;
     return false;
 }
 
@@ -128,6 +144,7 @@ bool VHXmlDocument::LoadBytes(std::string bytes, const std::string& filePath)
 {
     path = filePath;
     error.clear();
+    reason.clear();
     document.reset();
     loaded = false;
 

@@ -22,6 +22,8 @@ public:
     bool IsLoaded() const { return loaded; }
     const std::string& Path() const { return path; }
     const std::string& Error() const { return error; }
+    // The fault alone, without the file.
+    const std::string& Reason() const { return reason; }
     // The root element; empty when nothing is loaded.
     pugi::xml_node Root() const { return document.document_element(); }
 
@@ -32,5 +34,6 @@ private:
     std::string buffer; // parsed in place, so it lives as long as the document
     std::string path;
     std::string error;
+    std::string reason;
     bool loaded = false;
 };

@@ -13,11 +13,15 @@
 // options change, its units, its chosen group options and its switches. A plain value: copies are deep
 // (the options inside share their OptionGroups as every copy of an option does). Building a group from a
 // definition and rebuilding it after a change belong to the combat-group rules.
+class Roster;
+
 class CombatGroup {
 public:
     // Draws a fresh GUID text for `id` and puts in the default flags (those of a new definition, and
     // useVeteranSlot true); no units and empty definitions until a definition is set.
     CombatGroup();
+    // A group of the definition: a fresh id, exactly the definition's flags and units, no option chosen.
+    explicit CombatGroup(const GroupDef& definition);
 
     std::string id;
     // The current definition's type text ("Core", "Auxiliary", ...).
@@ -49,4 +53,67 @@ public:
     int veteranOptions = 0;
     // While set, veteran options are offered only when they add a data card or a variant.
     bool datacardSwapOnly = false;
+
+    // Construction and units. Unit pointers handed out point into `units` and are valid only until the
+    // unit list changes (a unit added or removed, a rebuild); keep a unit's id instead.
+
+    // Takes the definition as base and current definition and re-adds its units with fresh ids; drops the
+    // chosen group options and the army-command switch. Nothing is re-applied.
+    void SetGroupDef(const GroupDef& definition);
+    // Adds a copy with a fresh id before position index, or at the end for an index outside 0..size-1.
+    void AddUnit(Unit unit, int index);
+    // Removes the first unit whose display name is name; a leader only when allowLeader is set.
+    void RemoveUnit(const std::string& name, bool allowLeader);
+    // The position of the unit with this id, or -1.
+    int FindUnitIndex(const std::string& unitId) const;
+    // The unit's base TV plus the TV of its chosen options; 0 for null.
+    int GetUnitTV(const Unit* unit) const;
+    // The current definition's TV plus every chosen option's TV (group and units); the units' own base
+    // TVs are not part of it.
+    int GetTV() const;
+    // The user's name, else the current definition's name.
+    std::string GetName() const;
+    // The first unit flagged leader, else the first unit; null without units.
+    Unit* GetLeader();
+    const Unit* GetLeader() const;
+    // The first other unit with the same, non-empty section text; null when there is none.
+    Unit* GetSectionPartner(const Unit* unit);
+    const Unit* GetSectionPartner(const Unit* unit) const;
+    // Whether the unit (the group itself when null) has chosen an option of that text.
+    bool HasOption(const std::string& name, const Unit* unit) const;
+    // Places taken (the sum of `takesUp`) by chosen options of the option's family, the family being the
+    // groupLimits or the localLimits slot: the group's options for a group option without a unit, else the
+    // options of the given unit, or of every unit when it is null.
+    int CountOptionsInGroup(const Option& option, const Unit* unit, bool useGroupLimits) const;
+    // Places taken by chosen options of exactly that text, the group's and every unit's.
+    int CountOptionByName(const std::string& name) const;
+    // Places taken by chosen options of the option's family (by the groupLimits or the localLimits slot):
+    // the group's options for a group option, every unit's otherwise. 0 for a family without an id.
+    int CountOptionsOfGroup(const Option& option, bool useGroupLimits = true) const;
+    // Records the user's veteran switch; the caller rebuilds.
+    void SetVeteran(bool value);
+    // The user's switch, else the flag alwaysVeteran.
+    bool IsVeteran() const;
+    // Veteran, or the flag countAsVeteran.
+    bool CountsAsVeteran() const;
+
+    // Choosing options and the rebuild. Recording and removing change no effect; the caller runs Refresh.
+
+    // Records the option for the unit (for the group when null) when it is available. A unit's options
+    // stay sorted by apply order, each inserted after those of its own order, so their order is stable.
+    void AddOption(const Option& option, Unit* unit, Roster* roster);
+    // Records the first available option whose text, or whose short hash id, is the key.
+    void SelectOptionByName(const std::string& key, Unit* unit, Roster* roster);
+    // Removes the first chosen option equal to the given one.
+    void RemoveOption(const Option& option, Unit* unit);
+    // Chooses the options of the list again for the unit, in order, applying each that is still available.
+    void ReapplyUnitOptions(const std::vector<Option>& chosen, Unit* unit, Roster* roster);
+    // Rebuilds the group from its base definition and re-chooses every remembered option that is still
+    // available. Unit ids change; user names and unit numbers survive by position. Without a roster no
+    // option is available.
+    void Refresh(Roster* roster);
+
+private:
+    // Inserts the option into the unit's list by apply order, or appends it to the group's options.
+    void RecordOption(const Option& option, Unit* unit);
 };

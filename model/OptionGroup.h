@@ -34,4 +34,17 @@ public:
     std::string name;
     // All attributes in document order, "{name=value, name=value}", as the options panel shows them.
     std::string key;
+
+    // The limit tests. Counts are places taken; takesUp is what the candidate would add. Arithmetic is
+    // 64-bit, and a TV limit of 0 or below scales a TV-scaled limit to 0.
+
+    // The per-group count limit (maxVeteranCount in a veteran group when set), scaled by the started
+    // (maxPerTV) or full (maxPerFullTV) blocks of the TV limit: would count + takesUp pass it?
+    bool ExceedsCount(int count, bool veteranGroup, int tvLimit, int takesUp) const;
+    // The roster-wide count limit, which only TV-scaled limits set: would count + takesUp pass it?
+    bool IsAtCount(int count, int tvLimit, int takesUp) const;
+    // The roster-wide per-PL limit: would count + takesUp pass pl * maxPerPL?
+    bool ExceedsPerPL(int count, int pl, int takesUp) const;
+    // maxCount scaled by the TV limit as the count limits scale it.
+    long long ScaledLimit(int limit, int tvLimit) const;
 };

@@ -5,6 +5,8 @@
 #include "model/Option.h"
 #include "model/VHImage.h"
 
+class VHImageFolders;
+
 #include <map>
 #include <set>
 #include <string>
@@ -47,4 +49,43 @@ public:
     std::set<std::string> tags;
     // Kept and copied; nothing fills it.
     std::set<std::string> extraSet;
+
+    // Assembly and lookups. Unit pointers point into `combatGroups` and are valid only until it changes.
+
+    // Appends a copy of the group and stores another copy by its id (replacing one of the same id).
+    void AddCombatGroup(const CombatGroup& group);
+    // Every unit, groups in display order, units in their order.
+    std::vector<Unit*> GetAllUnits();
+    // The first unit with exactly this id; null when none has it.
+    Unit* FindUnitById(const std::string& unitId);
+    // The leader of the first army command group; null when there is none or it has no units.
+    Unit* GetArmyCommander();
+    const Unit* GetArmyCommander() const;
+
+    // Totals. Signed; sums that would leave the int range stop at its ends.
+
+    // The sum of the groups' TVs.
+    int GetTotalTV() const;
+    int GetTVLimit() const { return tvLimit; }
+    void SetTVLimit(int limit) { tvLimit = limit; }
+    // The TV limit divided by 500 (rounded down), plus the PL.
+    int GetSupportPoints() const;
+    // The army commander's "ld", the started blocks of 500 points of the TV limit, and the field guide's
+    // extra command points per PL times the PL.
+    int GetCommandPoints() const;
+    // The groups of a type (TdCombatGroupTypes; 5 army command groups, 6 all), rounded up; for Veteran the
+    // veteran slots used. With countForRequirements, a group of the type counts only when its flag says
+    // so. Never below 0.
+    int CountGroups(int groupType, bool countForRequirements) const;
+    // The extension names, and the tags, joined by ", " in set order.
+    std::string GetExtensionsText() const;
+    std::string GetTagsText() const;
+    // The roster's picture; on first use its folder is the general picture folder and its file the field
+    // guide's picture, else the field guide's code with ".jpg". Never null.
+    VHImage* GetImage(const VHImageFolders& folders);
+
+    // Force-composition check (separate from the assembly above): every violation as its message, in a
+    // fixed order (the PL table, the army command group, the TV limit, group sizes, the field guide's
+    // restrictions, option minimums, mandatory options). Empty when the roster is legal. Changes nothing.
+    std::vector<std::string> Validate() const;
 };

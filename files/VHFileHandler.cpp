@@ -1,0 +1,42 @@
+#include "files/VHFileHandler.h"
+
+#include <filesystem>
+#include <system_error>
+
+VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders& imageFolders)
+    : dataFolder(dataFolder), imageFolders(imageFolders)
+{}
+
+namespace {
+
+bool IsRegularFile(const std::string& path)
+{
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+// The opened text goes into a message; a pasted forum post may be long.
+std::string Shortened(const std::string& text)
+{
+    constexpr std::size_t kShown = 200;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+} // namespace
+
+// A file whose name holds "roster$" is still a file: the file test comes first.
+VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& text, VHRosterGameData& data)
+{
+    if (IsRegularFile(text)) {
+        return LoadRoster(roster, text, data);
+    }
+    if (text.find("roster$") != std::string::npos || text.find("roster%24") != std::string::npos) {
+        return RosterFromLink(roster, text, data);
+    }
+    VHRosterLoadResult result;
+    result.error = "\"" + Shortened(text) + "\" is neither a roster file nor a roster link.";
+    return result;
+}

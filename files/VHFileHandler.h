@@ -1,0 +1,124 @@
+#pragma once
+
+#include "data/VHImageFolders.h"
+#include "files/VHRosterLoadResult.h"
+
+// Exports (forum texts, export document, HTML and PDF).
+#include "files/VHExportEnvironment.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+class Option;
+class VHDataCatalog;
+
+#include <string>
+
+class Roster;
+class VHRosterGameData;
+
+// The one door through which rosters leave and re-enter the program: roster files (".vhr"), roster links
+// and the exports. Each shell command builds one with the data folder, makes its call and drops it;
+// nothing survives between calls. No exception leaves it: failures come back as values.
+class VHFileHandler {
+public:
+    // imageFolders: where a roster's picture is looked for when one is filled in for it.
+    explicit VHFileHandler(const std::string& dataFolder,
+                           const VHImageFolders& imageFolders = VHImageFolders());
+
+    const std::string& GetDataFolder() const { return dataFolder; }
+    const VHImageFolders& GetImageFolders() const { return imageFolders; }
+
+    // --- Roster files ---
+
+    // Writes the roster file. A roster without a picture gets its default one first. The old file is
+    // replaced only once the new one is completely on disk. False when the folder of the file name does
+    // not exist (a bare file name has none) or the file cannot be written.
+    bool SaveRoster(Roster* roster, const std::string& fileName);
+    // Reads a roster file, rebuilding every group from the game data and choosing its options again. On
+    // success the roster is replaced by the one read (new ids, no file name); on failure it is untouched.
+    // Groups, options and extensions that the data no longer has are skipped with a warning.
+    VHRosterLoadResult LoadRoster(Roster* roster, const std::string& fileName, VHRosterGameData& data);
+
+    // --- Roster links ---
+
+    // The roster as a link: "vornhald://roster$..." or, with bbCode, wrapped in the forum's [vh] tag.
+    std::string RosterToLink(const Roster* roster, bool bbCode) const;
+    // Rebuilds a roster from a text that holds a link: the URL form (percent-encoded or not), the BBCode
+    // form or a forum post with the link inside. On failure the roster is untouched.
+    VHRosterLoadResult RosterFromLink(Roster* roster, const std::string& text, VHRosterGameData& data);
+    // An existing regular file is read as a roster file, any other text holding "roster$" as a link;
+    // anything else fails.
+    VHRosterLoadResult OpenRoster(Roster* roster, const std::string& text, VHRosterGameData& data);
+
+private:
+    std::string dataFolder;
+    VHImageFolders imageFolders;
+
+    // ===== Exports: the export document, the HTML and PDF exports and the forum texts =====
+    // (VHFileHandlerExportXml.cpp, VHFileHandlerHtmlPdf.cpp, VHFileHandlerForumText.cpp)
+public:
+    // What the exports take from the application: caption, preferences and folders.
+    void SetExportEnvironment(const VHExportEnvironment& environment) { exportEnvironment = environment; }
+    const VHExportEnvironment& GetExportEnvironment() const { return exportEnvironment; }
+    // What the exports skipped (statistics, pictures, copies), in order, for the application to show once.
+    const std::vector<std::string>& GetExportWarnings() const { return exportWarnings; }
+    void ClearExportWarnings() { exportWarnings.clear(); }
+    // Why the last ExportHtml or ExportPdf failed, for a message box; empty after a success.
+    const std::string& GetExportError() const { return exportError; }
+
+    // The export document. False, writing nothing, when the folder of the file name does not exist or the
+    // file cannot be written. With pictures every unit names its card's picture, which is added to
+    // pictureNames (when given). A statistic whose name or value cannot be written and a picture name that
+    // is not a bare file name are skipped with a warning.
+    bool WriteExportXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
+                        const std::string& styleSheet, std::set<std::string>* pictureNames,
+                        bool withPictures);
+    // The document for "roster.xsl" and for "shortroster.xsl".
+    bool ExportHtmlFull(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
+                        std::set<std::string>* pictureNames, bool withPictures);
+    bool ExportHtmlShort(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
+                         std::set<std::string>* pictureNames, bool withPictures);
+    // The document for the PDF stamper: no style sheet, pictures named.
+    bool ExportRosterXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader);
+
+    // The file name the save dialog proposes: the roster's name made safe (no separators), then extension.
+    static std::string ProposedExportFileName(const std::string& rosterName, const std::string& extension);
+    // The HTML export after its save dialog: style "full", "short" or "short no pics". Writes the document,
+    // copies the style sheets and the pictures beside it, writes the HTML page (HtmlPagePath) and opens
+    // it. confirmUpgrade answers whether a style sheet of another size beside the document is replaced;
+    // No keeps it and every later one of its kind. False with GetExportError on failure.
+    bool ExportHtml(const Roster* roster, const std::string& documentPath, VHDataCatalog* reader,
+                    const std::string& style, const std::function<bool()>& confirmUpgrade = nullptr);
+    static std::string HtmlPagePath(const std::string& documentPath);
+    // Copies every file of the folder with the extension (ignoring case) into the target folder.
+    void CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
+                         const std::string& targetFolder, const std::function<bool()>& confirmUpgrade);
+    // Copies the named pictures into the target folder's "images" folder; missing ones are left out.
+    void CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+                        const std::string& targetFolder);
+    // The PDF export after its save dialog: writes "pdfroster.xml" beside the PDF and starts the stamper
+    // without waiting. replaceExisting first deletes the PDF and the document. False with GetExportError.
+    bool ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
+                   bool replaceExisting);
+    static std::string PdfDocumentPath(const std::string& pdfPath);
+
+    // Forum texts, lines ending with CR LF. Format codes: 0 plain text, 1 compact and 2 full BBCode for
+    // the publisher's forum, 3 the link in its BBCode form, 4 generic phpBB BBCode, 7 the link as a URL;
+    // any other code gives the empty text.
+    std::string ExportForumText(const Roster* roster, int formatCode) const;
+    std::string RosterToBBCode(const Roster* roster, std::map<std::string, bool> settings) const;
+    std::string RosterToPlainText(const Roster* roster) const;
+    // The unit's options as a BBCode list, or comma-separated with the setting "Short".
+    static std::string OptionListText(const std::vector<Option>* options, bool skipSwaps,
+                                      std::map<std::string, bool> settings);
+    // "[acronym="title"]text[/acronym]" when enabled, else the text.
+    static std::string AcronymText(const std::string& text, const std::string& title, bool enabled);
+
+private:
+    VHExportEnvironment exportEnvironment;
+    std::vector<std::string> exportWarnings;
+    std::string exportError;
+};

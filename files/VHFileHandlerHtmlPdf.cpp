@@ -1,0 +1,197 @@
+#include "files/VHFileHandler.h"
+#include "files/VHStyleSheetTransform.h"
+#include "model/Roster.h"
+#include "model/TAutoHourglass.h"
+#include "platform/VHPlatform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// The HTML and PDF exports beneath their file dialogs: the export document, the style sheets and
+// pictures beside it, the HTML page, and the start of the PDF stamper.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder text without a trailing separator, as the stamper takes its folders.
+std::string WithoutTrailingSeparator(std::string folder)
+{
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    return folder;
+}
+
+std::string AsFolder(const std::string& folder)
+{
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\')
+        return folder;
+    return folder + "/";
+}
+
+bool IsBarePictureName(const std::string& name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find(':') == std::string::npos;
+}
+
+bool HasExtension(const fs::path& path, const std::string& lowerExtension)
+{
+    std::string extension = path.extension().string();
+    for (char& character : extension)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return extension == lowerExtension;
+}
+
+} // namespace
+
+std::string VHFileHandler::ProposedExportFileName(const std::string& rosterName, const std::string& extension)
+{
+    // The roster name is the user's: it must not choose the folder or make a name the file system refuses.
+    std::string name;
+    for (char character : rosterName) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7F || std::string("/\\:*?\"<>|").find(character) != std::string::npos)
+            name += '_';
+        else
+            name += character;
+    }
+    const auto first = name.find_first_not_of(" .");
+    const auto last = name.find_last_not_of(" .");
+    name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    if (name.empty())
+        name = "Roster";
+    return name + "." + extension;
+}
+
+void VHFileHandler::CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
+                                    const std::string& targetFolder,
+                                    const std::function<bool()>& confirmUpgrade)
+{
+    std::error_code error;
+    if (!fs::is_directory(sourceFolder, error))
+        return;
+    std::vector<fs::path> sources;
+    for (const fs::directory_entry& entry : fs::directory_iterator(sourceFolder, error)) {
+        if (entry.is_regular_file(error) && HasExtension(entry.path(), "." + extension))
+            sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const fs::path target = fs::path(targetFolder) / source.filename();
+        if (fs::exists(target, error) && fs::equivalent(source, target, error))
+            continue;
+        if (fs::exists(target, error) && fs::file_size(target, error) != fs::file_size(source, error) &&
+            confirmUpgrade && !confirmUpgrade())
+            return;
+        if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
+            exportWarnings.push_back("Cannot copy " + source.string() + ": " + error.message());
+    }
+}
+
+void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+                                   const std::string& targetFolder)
+{
+    std::error_code error;
+    const fs::path imagesFolder = fs::path(targetFolder) / "images";
+    for (const std::string& name : pictureNames) {
+        if (!IsBarePictureName(name)) {
+            exportWarnings.push_back("Invalid picture name [" + name + "] not copied");
+            continue;
+        }
+        const fs::path source = fs::path(AsFolder(sourceFolder) + name);
+        // A picture the folder lacks is left out quietly; the page shows its name instead.
+        if (!fs::is_regular_file(source, error))
+            continue;
+        if (!fs::is_directory(imagesFolder, error))
+            fs::create_directory(imagesFolder, error);
+        if (!fs::copy_file(source, imagesFolder / name, fs::copy_options::overwrite_existing, error))
+            exportWarnings.push_back("Cannot copy " + source.string() + ": " + error.message());
+    }
+}
+
+std::string VHFileHandler::HtmlPagePath(const std::string& documentPath)
+{
+    fs::path page(documentPath);
+    // A document the user named ".html" keeps its name; the page gets a second extension.
+    if (HasExtension(page, ".html") || HasExtension(page, ".htm"))
+        return documentPath + ".html";
+    return page.replace_extension(".html").string();
+}
+
+bool VHFileHandler::ExportHtml(const Roster* roster, const std::string& documentPath, VHDataCatalog* reader,
+                               const std::string& style, const std::function<bool()>& confirmUpgrade)
+{
+    exportError.clear();
+    if (!roster)
+        return false;
+    TAutoHourglass busy;
+    std::set<std::string> pictureNames;
+    const bool full = style == "full";
+    const bool ok = full ? ExportHtmlFull(roster, documentPath, reader, &pictureNames, true)
+                         : ExportHtmlShort(roster, documentPath, reader, &pictureNames, style == "short");
+    if (!ok) {
+        exportError = "Export failed";
+        return false;
+    }
+
+    const std::string targetFolder = fs::path(documentPath).parent_path().string();
+    const std::string& styleFolder = exportEnvironment.styleSheetFolder;
+    CopyStylesheets(styleFolder, "xsl", targetFolder, confirmUpgrade);
+    CopyStylesheets(styleFolder, "css", targetFolder, confirmUpgrade);
+    CopyUnitImages(pictureNames, exportEnvironment.pictureFolder, targetFolder);
+
+    // The copy beside the document is the one a browser would use, so the page is made from it.
+    const std::string styleName = full ? "roster.xsl" : "shortroster.xsl";
+    std::error_code error;
+    std::string styleSheet = (fs::path(targetFolder) / styleName).string();
+    if (!fs::is_regular_file(styleSheet, error))
+        styleSheet = AsFolder(styleFolder) + styleName;
+    const std::string page = HtmlPagePath(documentPath);
+    std::string reason;
+    if (!VHStyleSheetTransform::Apply(styleSheet, documentPath, page, reason)) {
+        exportError = "Export failed: " + reason;
+        return false;
+    }
+    if (!Platform().OpenDefault(page))
+        exportWarnings.push_back("Cannot detect default browser");
+    return true;
+}
+
+std::string VHFileHandler::PdfDocumentPath(const std::string& pdfPath)
+{
+    return (fs::path(pdfPath).parent_path() / "pdfroster.xml").string();
+}
+
+bool VHFileHandler::ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
+                              bool replaceExisting)
+{
+    exportError.clear();
+    if (!roster)
+        return false;
+    const std::string documentPath = PdfDocumentPath(pdfPath);
+    std::error_code error;
+    if (replaceExisting) {
+        fs::remove(pdfPath, error);
+        fs::remove(documentPath, error);
+    }
+    TAutoHourglass busy;
+    if (!ExportRosterXml(roster, documentPath, reader)) {
+        exportError = "Export failed";
+        return false;
+    }
+    const std::vector<std::string> arguments = {
+        "-i", documentPath,
+        "-o", pdfPath,
+        "-t", WithoutTrailingSeparator(exportEnvironment.templatesFolder),
+        "-d", WithoutTrailingSeparator(exportEnvironment.pictureFolder)};
+    if (!Platform().StartProgram(exportEnvironment.stamperProgram, arguments)) {
+        exportError = "Failed to start the PDF stamper " + exportEnvironment.stamperProgram;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,355 @@
+#include "files/VHFileHandler.h"
+#include "files/VHLinkItems.h"
+#include "files/VHRosterGameData.h"
+#include "model/Roster.h"
+#include "model/VHHelpers.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+// Links arrive from strangers, in forum posts and through URL handlers: the reader bounds its work before
+// it rebuilds anything, refuses what would give a broken roster, and skips with a warning what the game
+// data does not know.
+namespace {
+
+constexpr std::size_t kMaxLinkBytes = 64 * 1024;
+constexpr std::size_t kMaxLinkItems = 4000;
+constexpr int kMaxTVLimit = 1000000;
+const std::string kUrlPrefix = "vornhald://";
+const std::string kLinkStart = "roster$";
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string JoinNames(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + Quoted(name);
+    }
+    return joined;
+}
+
+// The candidates whose short hash id is the key, in the order of the data (the first one is used).
+std::vector<std::string> MatchingNames(const std::vector<std::string>& candidates, const std::string& key)
+{
+    std::vector<std::string> matches;
+    for (const std::string& candidate : candidates) {
+        if (MakeHashId(candidate) == key) {
+            matches.push_back(candidate);
+        }
+    }
+    return matches;
+}
+
+// The distinct option texts that the group's option search would take for the key, first match first.
+std::vector<std::string> MatchingOptions(const CombatGroup& group, const std::string& key)
+{
+    std::vector<std::string> matches;
+    for (const Option& option : group.availableOptions) {
+        if ((option.text == key || MakeHashId(option.text) == key) &&
+            std::find(matches.begin(), matches.end(), option.text) == matches.end()) {
+            matches.push_back(option.text);
+        }
+    }
+    return matches;
+}
+
+std::string AmbiguityWarning(const std::string& key, const std::string& what,
+                             const std::vector<std::string>& matches)
+{
+    return "The link key " + Quoted(key) + " matches several " + what + " (" + JoinNames(matches) + "); " +
+           Quoted(matches.front()) + " is used.";
+}
+
+// The PLs the field guide offers, "1,2,3,4" when it names none.
+bool IsAllowedPL(const FieldGuide& fieldGuide, int pl)
+{
+    const std::string offered = fieldGuide.pls.empty() ? "1,2,3,4" : fieldGuide.pls;
+    for (const std::string& piece : SplitString(offered, ",")) {
+        std::string trimmed = piece;
+        while (!trimmed.empty() && trimmed.back() == ' ') {
+            trimmed.pop_back();
+        }
+        if (StrToIntDef(trimmed, -1) == pl) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct LinkItem {
+    std::string key;
+    std::string value;
+};
+
+// Finds the link in the text and splits it; false with the reason when there is none or it is too big.
+bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::string& error)
+{
+    if (text.size() > kMaxLinkBytes) {
+        error = "The roster link is too long (more than 64 KiB).";
+        return false;
+    }
+    const bool urlForm = text.compare(0, kUrlPrefix.size(), kUrlPrefix) == 0;
+    // Desktop URL handlers pass a link on percent-encoded; a pasted text is taken as it is unless the link
+    // in it is encoded.
+    const bool encoded = urlForm || (text.find(kLinkStart) == std::string::npos &&
+                                     text.find("roster%24") != std::string::npos);
+    const std::string decoded = encoded ? VHLinkItems::PercentDecode(text) : text;
+
+    std::string itemText;
+    if (urlForm) {
+        if (decoded.compare(kUrlPrefix.size(), kLinkStart.size(), kLinkStart) != 0) {
+            error = "Not a roster link: it does not begin with " + kUrlPrefix + kLinkStart + ".";
+            return false;
+        }
+        itemText = decoded.substr(kUrlPrefix.size() + kLinkStart.size());
+    } else {
+        const std::size_t start = decoded.find(kLinkStart);
+        if (start == std::string::npos) {
+            error = "The text holds no roster link.";
+            return false;
+        }
+        itemText = decoded.substr(start + kLinkStart.size());
+    }
+
+    std::vector<VHLinkItems::Item> split = VHLinkItems::Split(itemText, kMaxLinkItems);
+    if (!urlForm) {
+        // In a pasted text the end item "e" ends the link; whatever follows is the rest of the post.
+        for (std::size_t index = 1; index < split.size(); ++index) {
+            const VHLinkItems::Item& item = split[index];
+            if (!item.quoted && !item.text.empty() && item.text[0] == 'e' &&
+                item.text.compare(0, 3, "ex=") != 0) {
+                split.resize(index);
+                break;
+            }
+        }
+    }
+    if (split.size() > kMaxLinkItems) {
+        error = "The roster link has too many items (more than " + std::to_string(kMaxLinkItems) + ").";
+        return false;
+    }
+    for (const VHLinkItems::Item& item : split) {
+        const std::size_t equals = item.text.find('=');
+        if (equals == std::string::npos) {
+            items.push_back({std::string(), item.text});
+        } else {
+            items.push_back({item.text.substr(0, equals), item.text.substr(equals + 1)});
+        }
+    }
+    return true;
+}
+
+class LinkReader {
+public:
+    LinkReader(VHRosterGameData& data, Roster& roster, VHRosterLoadResult& result)
+        : data(data), roster(roster), result(result)
+    {}
+
+    bool Read(const std::vector<LinkItem>& items)
+    {
+        return ReadRosterItems(items) && BuildFieldGuide() && ReadGroupItems(items);
+    }
+
+private:
+    bool Fail(const std::string& error)
+    {
+        result.error = error;
+        return false;
+    }
+
+    bool ReadRosterItems(const std::vector<LinkItem>& items)
+    {
+        bool rulesetNamed = false;
+        for (const LinkItem& item : items) {
+            if (item.key == "rs") {
+                const std::vector<std::string> matches = MatchingNames(data.GetRulesetNames(), item.value);
+                if (matches.empty()) {
+                    return Fail("The rule set of the roster link was not found (key " + Quoted(item.value) +
+                                ").");
+                }
+                if (matches.size() > 1) {
+                    result.warnings.push_back(AmbiguityWarning(item.value, "rule sets", matches));
+                }
+                ruleset = matches.front();
+                rulesetNamed = true;
+            } else if (item.key == "a") {
+                code = item.value;
+            } else if (item.key == "tv") {
+                const int limit = StrToIntDef(item.value, -1);
+                if (limit < 1 || limit > kMaxTVLimit) {
+                    return Fail("The TV limit " + Quoted(item.value) +
+                                " of the roster link is not a number from 1 to 1000000.");
+                }
+                roster.SetTVLimit(limit);
+            } else if (item.key == "pl") {
+                const int pl = StrToIntDef(item.value, -1);
+                if (pl < 0) {
+                    return Fail("The PL " + Quoted(item.value) + " of the roster link is not a number.");
+                }
+                roster.pl = pl;
+            } else if (item.key == "ex") {
+                ReadExtension(item.value);
+            } else if (item.key == "t") {
+                tags.insert(item.value);
+            }
+        }
+        if (!rulesetNamed) {
+            return Fail("The roster link names no rule set.");
+        }
+        return true;
+    }
+
+    // An extension is looked for in the rule set named so far.
+    void ReadExtension(const std::string& key)
+    {
+        auto known = extensionNames.find(ruleset);
+        if (known == extensionNames.end()) {
+            known = extensionNames.emplace(ruleset, data.GetExtensionNames(ruleset)).first;
+        }
+        const std::vector<std::string> matches = MatchingNames(known->second, key);
+        if (matches.empty()) {
+            result.warnings.push_back("The extension of link key " + Quoted(key) + " is not in rule set " +
+                                      Quoted(ruleset) + "; skipped.");
+            return;
+        }
+        if (matches.size() > 1) {
+            result.warnings.push_back(AmbiguityWarning(key, "extensions", matches));
+        }
+        roster.extensions.insert(matches.front());
+    }
+
+    bool BuildFieldGuide()
+    {
+        roster.tags = tags;
+        roster.fieldGuide = data.BuildFieldGuide(ruleset, code, roster.extensions, tags);
+        if (!IsAllowedPL(roster.fieldGuide, roster.pl)) {
+            return Fail("PL " + std::to_string(roster.pl) +
+                        " of the roster link is not offered by field guide " + Quoted(code) + ".");
+        }
+        return true;
+    }
+
+    bool ReadGroupItems(const std::vector<LinkItem>& items)
+    {
+        for (const LinkItem& item : items) {
+            if (item.key == "cg") {
+                ReadGroup(item.value);
+            } else if (item.key == "u") {
+                unitIndex = StrToIntDef(item.value, -1);
+            } else if (groupIndex < 0) {
+                continue;
+            } else if (item.key == "cgv") {
+                CurrentGroup().veteran = true;
+            } else if (item.key == "cgac") {
+                CurrentGroup().armyCommandGroup = true;
+            } else if (item.key == "cgo") {
+                ChooseOption(item.value, false);
+            } else if (item.key == "o") {
+                ChooseOption(item.value, true);
+            }
+        }
+        return true;
+    }
+
+    CombatGroup& CurrentGroup() { return roster.combatGroups[static_cast<std::size_t>(groupIndex)]; }
+
+    // A new group starts without a current unit, so an "o" item never lands on a unit of another group.
+    void ReadGroup(const std::string& key)
+    {
+        unitIndex = -1;
+        groupIndex = -1;
+        const GroupDef* found = nullptr;
+        std::vector<std::string> matches;
+        for (const GroupDef& definition : roster.fieldGuide.groupDefs) {
+            if (MakeHashId(definition.name + definition.army) == key) {
+                if (found == nullptr) {
+                    found = &definition;
+                }
+                matches.push_back(definition.name + " (" + definition.army + ")");
+            }
+        }
+        if (found == nullptr) {
+            result.warnings.push_back("The combat group of link key " + Quoted(key) +
+                                      " is not in field guide " + Quoted(roster.fieldGuide.code) +
+                                      "; skipped.");
+            return;
+        }
+        if (matches.size() > 1) {
+            result.warnings.push_back(AmbiguityWarning(key, "combat groups", matches));
+        }
+        roster.AddCombatGroup(CombatGroup(*found));
+        groupIndex = static_cast<int>(roster.combatGroups.size()) - 1;
+    }
+
+    void ChooseOption(const std::string& key, bool forUnit)
+    {
+        CombatGroup& group = CurrentGroup();
+        Unit* unit = nullptr;
+        if (forUnit) {
+            if (unitIndex < 0 || static_cast<std::size_t>(unitIndex) >= group.units.size()) {
+                result.warnings.push_back("Combat group " + Quoted(group.GetName()) + " has no unit " +
+                                          std::to_string(unitIndex) + " for the option of link key " +
+                                          Quoted(key) + "; skipped.");
+                return;
+            }
+            unit = &group.units[static_cast<std::size_t>(unitIndex)];
+        }
+        const std::vector<std::string> matches = MatchingOptions(group, key);
+        if (matches.empty()) {
+            result.warnings.push_back("The option of link key " + Quoted(key) +
+                                      " is not offered to combat group " + Quoted(group.GetName()) +
+                                      "; skipped.");
+        } else {
+            if (matches.size() > 1) {
+                result.warnings.push_back(
+                    AmbiguityWarning(key, "options of combat group " + Quoted(group.GetName()), matches));
+            }
+            group.SelectOptionByName(key, unit, &roster);
+        }
+        group.Refresh(&roster);
+    }
+
+    VHRosterGameData& data;
+    Roster& roster;
+    VHRosterLoadResult& result;
+    std::string ruleset;
+    std::string code;
+    std::set<std::string> tags;
+    std::map<std::string, std::vector<std::string>> extensionNames;
+    int groupIndex = -1;
+    int unitIndex = -1;
+};
+
+} // namespace
+
+VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::string& text,
+                                                 VHRosterGameData& data)
+{
+    VHRosterLoadResult result;
+    if (roster == nullptr) {
+        result.error = "No roster to load into.";
+        return result;
+    }
+    try {
+        std::vector<LinkItem> items;
+        if (!FindLinkItems(text, items, result.error)) {
+            return result;
+        }
+        Roster built;
+        if (LinkReader(data, built, result).Read(items)) {
+            result.ok = true;
+            *roster = std::move(built);
+        }
+    } catch (const std::exception& error) {
+        result = VHRosterLoadResult();
+        result.error = std::string("Error while reading the roster link: ") + error.what();
+    } catch (...) {
+        result = VHRosterLoadResult();
+        result.error = "Unexpected error while reading the roster link.";
+    }
+    return result;
+}

@@ -1,0 +1,109 @@
+#include "data/VHImageFolders.h"
+#include "files/VHFileHandler.h"
+#include "files/VHReplacingFileWriter.h"
+#include "files/VHXmlElement.h"
+#include "model/Roster.h"
+#include "platform/VHPlatform.h"
+
+#include <exception>
+
+namespace {
+
+const char* Flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+void AddOptions(VHXmlElement& parent, const std::vector<Option>& options)
+{
+    for (const Option& option : options) {
+        parent.AddChild("option").SetAttribute("name", option.text);
+    }
+}
+
+// A file stores what the user chose and named; the reader rebuilds everything else from the game data.
+// Units are matched by position, so their card names, sections and flags are written for people only.
+void AddCombatGroup(VHXmlElement& parent, const CombatGroup& group)
+{
+    VHXmlElement& element = parent.AddChild("combatgroup");
+    element.SetAttribute("name", group.currentDef.name);
+    element.SetAttribute("faction", group.currentDef.army);
+    element.SetAttribute("customname", group.customName);
+    element.SetAttribute("veteran", Flag(group.veteran));
+    element.SetAttribute("ui_hidden", Flag(group.collapsed));
+    element.SetAttribute("armyCommandGroup", Flag(group.armyCommandGroup));
+    AddOptions(element, group.groupOptions);
+    for (const Unit& unit : group.units) {
+        VHXmlElement& unitElement = element.AddChild("unit");
+        unitElement.SetAttribute("name", unit.datacardName);
+        unitElement.SetAttribute("number", unit.number);
+        unitElement.SetAttribute("customname", unit.customName);
+        unitElement.SetAttribute("datacard", unit.datacard.cardName);
+        if (!unit.section.empty()) {
+            unitElement.SetAttribute("section", unit.section);
+        }
+        if (unit.armycommander) {
+            unitElement.SetAttribute("armycommander", "true");
+        }
+        if (unit.leader) {
+            unitElement.SetAttribute("leader", "true");
+        }
+        AddOptions(unitElement, unit.options);
+    }
+}
+
+std::string RosterDocument(Roster& roster, const VHImageFolders& imageFolders)
+{
+    VHXmlElement root("roster");
+    root.SetAttribute("name", roster.name);
+    root.SetAttribute("pl", std::to_string(static_cast<unsigned>(roster.pl)));
+    root.SetAttribute("tv", std::to_string(static_cast<unsigned>(roster.GetTVLimit())));
+    root.SetAttribute("imagename", roster.GetImage(imageFolders)->GetFileName());
+
+    VHXmlElement& extensions = root.AddChild("extensions");
+    for (const std::string& extension : roster.extensions) {
+        extensions.AddChild("extension").SetText(extension);
+    }
+    root.AddChild("description").SetText(roster.description);
+    VHXmlElement& fieldGuide = root.AddChild("fieldguide");
+    fieldGuide.SetAttribute("code", roster.fieldGuide.code);
+    fieldGuide.SetAttribute("faction", roster.fieldGuide.faction);
+    fieldGuide.SetAttribute("ruleset", roster.fieldGuide.ruleset);
+    VHXmlElement& tags = root.AddChild("tags");
+    for (const std::string& tag : roster.tags) {
+        tags.AddChild("tag").SetText(tag);
+    }
+    VHXmlElement& groups = root.AddChild("combatgroups");
+    for (const CombatGroup& group : roster.combatGroups) {
+        AddCombatGroup(groups, group);
+    }
+    return root.ToDocument();
+}
+
+} // namespace
+
+bool VHFileHandler::SaveRoster(Roster* roster, const std::string& fileName)
+{
+    if (roster == nullptr) {
+        return false;
+    }
+    // A bare file name has no folder to write into.
+    if (fileName.find('/') == std::string::npos) {
+        Platform().DebugOutput("Roster not saved, no folder in the file name: " + fileName);
+        return false;
+    }
+    try {
+        const std::string document = RosterDocument(*roster, imageFolders);
+        std::string reason;
+        if (!VHReplacingFileWriter::Write(fileName, document, reason)) {
+            Platform().DebugOutput("Roster not saved: " + reason);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Platform().DebugOutput(std::string("Roster not saved: ") + error.what());
+    } catch (...) {
+        Platform().DebugOutput("Roster not saved: unexpected error");
+    }
+    return false;
+}

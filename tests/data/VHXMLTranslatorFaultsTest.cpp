@@ -1,0 +1,102 @@
+#include "RecordingPlatform.h"
+#include "TestPaths.h"
+#include "data/VHXMLTranslator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The faults data set holds one fault per weapon, perk, card and variant; each is skipped
+// and reported, and everything after it still loads.
+class VHXMLTranslatorFaults : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(reader.LoadBaseFiles()); }
+
+    std::string folder = FixturesDir() + "/reader/faults/";
+    RecordingPlatform platform;
+    VHXMLTranslator reader{folder};
+};
+
+struct ReportedCase {
+    const char* file;
+    const char* element;
+    const char* reasonPart;
+};
+
+TEST_F(VHXMLTranslatorFaults, ReportsEverySkippedEntryInReadingOrder)
+{
+    const ReportedCase expected[] = {
+        {"weapons.xml", "Weapon", "a weapon needs a Name text"},
+        {"weapons.xml", "Weapon Heavy", "damage \"heavy\" is neither"},
+        {"weapons.xml", "Weapon Dull", "a weapon needs a Damage text"},
+        {"weapons.xml", "Weapon Nested", "Traits holds elements"},
+        {"weapons.xml", "weapon", "not a Weapon element"},
+        {"perks.xml", "perk", "an entry needs a code, short name or name"},
+        {"perks.xml", "flaw B1", "name holds elements"},
+        {"datacards/Broken.xml", "", "card skipped"},
+        {"datacards/Good.xml", "perk Z9", "no such entry in perks.xml"},
+        {"datacards/Good.xml", "weapon Missing Gun", "no such weapon in weapons.xml"},
+        {"datacards/Good.xml", "Weapon", "not a weapon element"},
+        {"datacards/Good.xml", "variant", "a variant needs a name"},
+        {"datacards/Nameless.xml", "name", "a card needs a name text"},
+        {"datacards/Typeless.xml", "type", "a card needs a type text"},
+        {"datacards/Good.xml", "variant Orphan", "its base card \"Nowhere\" does not exist"},
+        {"datacards/Good.xml", "variant Loop Two", "comes back to it through \"Loop One\""},
+        {"datacards/Good.xml", "variant Loop One", "its base \"Loop Two\" was not built"},
+        {"datacards/Good.xml", "variant After Loop", "its base \"Loop Two\" was not built"},
+    };
+    const std::vector<VHLoadEntry>& entries = reader.GetLoadReport().Entries();
+    ASSERT_EQ(entries.size(), std::size(expected)) << reader.GetLoadReport().ToText();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        SCOPED_TRACE(entries[index].file + ": " + entries[index].element + ": " + entries[index].reason);
+        EXPECT_EQ(entries[index].file, folder + expected[index].file);
+        EXPECT_EQ(entries[index].element, expected[index].element);
+        EXPECT_NE(entries[index].reason.find(expected[index].reasonPart), std::string::npos);
+    }
+    EXPECT_TRUE(platform.messages.empty()) << "entries are reported, not shown";
+}
+
+TEST_F(VHXMLTranslatorFaults, GoodEntriesAroundTheFaultsLoad)
+{
+    std::vector<std::string> weapons;
+    for (const auto& [key, weapon] : reader.GetAllWeapons())
+        weapons.push_back(key);
+    EXPECT_EQ(weapons, (std::vector<std::string>{"first", "last", "maul"}));
+    EXPECT_EQ(reader.GetWeapon("Maul").damage, 1234);
+    EXPECT_FALSE(reader.GetWeapon("Maul").strengthBased);
+    EXPECT_EQ(reader.GetWeapon("Last").damage, 4);
+    EXPECT_TRUE(reader.GetWeapon("Last").strengthBased);
+
+    EXPECT_EQ(reader.GetPerk("A1").name, "Alpha");
+    EXPECT_EQ(reader.GetPerk("C1").name, "Charlie");
+    EXPECT_EQ(reader.GetPerk("B1").name, "");
+
+    std::vector<std::string> cards;
+    for (const auto& [key, card] : reader.GetAllDatacards())
+        cards.push_back(key);
+    EXPECT_EQ(cards, (std::vector<std::string>{"Good", "Zulu"}));
+}
+
+TEST_F(VHXMLTranslatorFaults, UnknownReferencesStillTakeTheirPlace)
+{
+    const Datacard card = reader.GetDatacard("Good");
+    ASSERT_EQ(card.perks.size(), 1u);
+    EXPECT_EQ(card.perks[0], Perk());
+    ASSERT_EQ(card.weapons.size(), 1u);
+    EXPECT_EQ(card.weapons[0].code, "Missing Gun");
+    EXPECT_EQ(card.weapons[0].weapon, Weapon());
+}
+
+TEST_F(VHXMLTranslatorFaults, TextlessTagIsSkippedAndReported)
+{
+    reader.ClearLoadReport();
+    std::string note;
+    std::vector<VHTag> tags;
+    EXPECT_EQ(reader.GetFieldGuideDetails("Faulty", "F", "Alpha", note, tags), "1,2,3,4");
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_EQ(tags[0].value, "Good");
+    ASSERT_EQ(reader.GetLoadReport().Entries().size(), 1u);
+    EXPECT_EQ(reader.GetLoadReport().Entries()[0].element, "tag empty");
+}
+
+} // namespace

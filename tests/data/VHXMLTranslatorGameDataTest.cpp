@@ -1,0 +1,54 @@
+#include "RecordingPlatform.h"
+#include "TestPaths.h"
+#include "data/VHXMLTranslator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The data set the program ships with must load without a single skipped entry.
+TEST(VHXMLTranslatorGameData, BundledDataSetLoadsCleanly)
+{
+    RecordingPlatform platform;
+    VHXMLTranslator reader(GameDataDir() + "/xml/");
+    reader.SetImageFolders(VHImageFolders(GameDataDir() + "/images/", VHImageFolders::kLineArtFirst));
+    ASSERT_TRUE(reader.LoadBaseFiles());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
+    EXPECT_FALSE(reader.GetRulesetNames().empty());
+    EXPECT_FALSE(reader.GetAllDatacards().empty());
+    EXPECT_FALSE(reader.GetAllWeapons().empty());
+    EXPECT_FALSE(reader.GetAllPerks().empty());
+}
+
+TEST(VHXMLTranslatorGameData, EveryCardNamesKnownWeaponsAndPerks)
+{
+    RecordingPlatform platform;
+    VHXMLTranslator reader(GameDataDir() + "/xml/");
+    for (const auto& [name, card] : reader.GetAllDatacards()) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(card.type.empty());
+        for (const WeaponRef& mount : card.weapons)
+            EXPECT_FALSE(mount.weapon.name.empty()) << mount.code;
+        for (const Perk& perk : card.perks)
+            EXPECT_FALSE(perk.code.empty() && perk.name.empty());
+    }
+}
+
+TEST(VHXMLTranslatorGameData, EveryRuleSetHasFactionsAndFieldGuides)
+{
+    RecordingPlatform platform;
+    VHXMLTranslator reader(GameDataDir() + "/xml/");
+    for (const std::string& ruleset : reader.GetRulesetNames()) {
+        SCOPED_TRACE(ruleset);
+        std::vector<std::string> images;
+        EXPECT_FALSE(reader.GetFactionNames(ruleset, images).empty());
+        std::vector<std::string> codes;
+        EXPECT_FALSE(reader.GetFieldGuideNames(ruleset, "", images, codes).empty());
+        for (const Extension& extension : reader.GetExtensions(ruleset))
+            reader.GetExtensionFileInfo(ruleset, extension.name);
+    }
+    EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
+}
+
+} // namespace

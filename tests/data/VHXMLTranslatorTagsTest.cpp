@@ -1,0 +1,79 @@
+#include "RecordingPlatform.h"
+#include "TestPaths.h"
+#include "data/VHXMLTranslator.h"
+#include "data/VHXmlReading.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VHXMLTranslatorTags : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(document.Load(file)) << document.Error(); }
+
+    pugi::xml_node Tags() { return FirstChildElement(document.Root(), "tags"); }
+    pugi::xml_node Validation() { return FirstChildElement(document.Root(), "validation"); }
+    std::vector<std::string> ReportedElements()
+    {
+        std::vector<std::string> elements;
+        for (const VHLoadEntry& entry : reader.GetLoadReport().Entries()) {
+            EXPECT_EQ(entry.file, file);
+            elements.push_back(entry.element);
+        }
+        return elements;
+    }
+
+    std::string file = FixturesDir() + "/reader/validation.xml";
+    RecordingPlatform platform;
+    VHXMLTranslator reader{FixturesDir() + "/reader/does-not-exist/"};
+    VHXmlDocument document;
+};
+
+TEST_F(VHXMLTranslatorTags, TagsInDocumentOrderWithoutTextlessOnes)
+{
+    const std::vector<VHTag> tags = reader.ReadTags(Tags(), file);
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags[0].name, "raid");
+    EXPECT_EQ(tags[0].exclusionGroup, "mode");
+    EXPECT_EQ(tags[0].value, "Raid");
+    EXPECT_EQ(tags[1].name, "");
+    EXPECT_EQ(tags[1].value, "Plain");
+    EXPECT_EQ(ReportedElements(), std::vector<std::string>{"tag blank"});
+}
+
+TEST_F(VHXMLTranslatorTags, WrongOrMissingElementGivesNothing)
+{
+    EXPECT_TRUE(reader.ReadTags(Validation(), file).empty());
+    EXPECT_TRUE(reader.ReadTags(pugi::xml_node(), file).empty());
+    EXPECT_TRUE(reader.ReadValidation(Tags(), file).empty());
+    EXPECT_TRUE(reader.ReadValidation(pugi::xml_node(), file).empty());
+    EXPECT_TRUE(reader.GetLoadReport().Empty());
+}
+
+TEST_F(VHXMLTranslatorTags, RestrictionsKeepEveryAttributeInByteOrder)
+{
+    const std::vector<Restriction> restrictions = reader.ReadValidation(Validation(), file);
+    ASSERT_EQ(restrictions.size(), 3u);
+
+    const std::map<std::string, std::string> attributes{
+        {"scope", "roster"}, {"value", "2"}, {"variable", "cgs"}};
+    EXPECT_EQ(restrictions[0].attributes, attributes);
+    EXPECT_EQ(restrictions[0].value, "2");
+
+    EXPECT_EQ(restrictions[1].attributes, (std::map<std::string, std::string>{{"scope", "group"}}));
+    EXPECT_EQ(restrictions[1].value, "3");
+
+    EXPECT_EQ(restrictions[2].value, "Core");
+    EXPECT_EQ(restrictions[2].values, std::set<std::string>{"A"});
+    EXPECT_EQ(restrictions[2].ignore, (std::set<std::string>{"", "X"}));
+}
+
+TEST_F(VHXMLTranslatorTags, UnreadableRestrictionsAreSkippedAndReported)
+{
+    reader.ReadValidation(Validation(), file);
+    EXPECT_EQ(ReportedElements(), (std::vector<std::string>{
+                                      "restriction \"empty scope\"", "restriction \"ignores without value\"",
+                                      "restriction \"no value\"", "restriction \"empty value element\""}));
+}
+
+} // namespace
