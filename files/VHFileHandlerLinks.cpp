@@ -38,8 +38,11 @@ std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
         if (group.armyCommandGroup) {
             AppendItem(link, "cgac", "1");
         }
+        // An apply-last group option is judged after the units' options, so it follows them.
         for (const Option& option : group.groupOptions) {
-            AppendItem(link, "cgo", MakeHashId(option.text));
+            if (!option.applyLast) {
+                AppendItem(link, "cgo", MakeHashId(option.text));
+            }
         }
         for (std::size_t position = 0; position < group.units.size(); ++position) {
             const Unit& unit = group.units[position];
@@ -49,6 +52,11 @@ std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
             AppendItem(link, "u", std::to_string(position));
             for (const Option& option : unit.options) {
                 AppendItem(link, "o", MakeHashId(option.text));
+            }
+        }
+        for (const Option& option : group.groupOptions) {
+            if (option.applyLast) {
+                AppendItem(link, "cgo", MakeHashId(option.text));
             }
         }
     }

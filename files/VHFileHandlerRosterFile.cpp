@@ -21,6 +21,17 @@ void AddOptions(VHXmlElement& parent, const std::vector<Option>& options)
     }
 }
 
+// The reader chooses the options again in document order. A group option marked apply-last is judged
+// after the units' options (it may need what they give), so it is written after the units.
+void AddGroupOptions(VHXmlElement& parent, const std::vector<Option>& options, bool applyLast)
+{
+    for (const Option& option : options) {
+        if (option.applyLast == applyLast) {
+            parent.AddChild("option").SetAttribute("name", option.text);
+        }
+    }
+}
+
 // A file stores what the user chose and named; the reader rebuilds everything else from the game data.
 // Units are matched by position, so their card names, sections and flags are written for people only.
 void AddCombatGroup(VHXmlElement& parent, const CombatGroup& group)
@@ -32,7 +43,7 @@ void AddCombatGroup(VHXmlElement& parent, const CombatGroup& group)
     element.SetAttribute("veteran", Flag(group.veteran));
     element.SetAttribute("ui_hidden", Flag(group.collapsed));
     element.SetAttribute("armyCommandGroup", Flag(group.armyCommandGroup));
-    AddOptions(element, group.groupOptions);
+    AddGroupOptions(element, group.groupOptions, false);
     for (const Unit& unit : group.units) {
         VHXmlElement& unitElement = element.AddChild("unit");
         unitElement.SetAttribute("name", unit.datacardName);
@@ -50,6 +61,7 @@ void AddCombatGroup(VHXmlElement& parent, const CombatGroup& group)
         }
         AddOptions(unitElement, unit.options);
     }
+    AddGroupOptions(element, group.groupOptions, true);
 }
 
 std::string RosterDocument(Roster& roster, const VHImageFolders& imageFolders)

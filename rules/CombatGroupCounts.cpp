@@ -45,7 +45,8 @@ bool FlagSet(const std::map<std::string, bool>& flags, const char* name)
 bool CombatGroup::HasOption(const std::string& name, const Unit* unit) const
 {
     const std::vector<Option>& chosen = unit != nullptr ? unit->options : groupOptions;
-    return std::any_of(chosen.begin(), chosen.end(), [&](const Option& option) { return option.text == name; });
+    return std::any_of(chosen.begin(), chosen.end(),
+                       [&](const Option& option) { return option.text == name; });
 }
 
 int CombatGroup::CountOptionsInGroup(const Option& option, const Unit* unit, bool useGroupLimits) const

@@ -34,7 +34,10 @@ bool Operation::IsSatisfied(const Unit* unit, const CombatGroup* group, const Op
         return false;
     if (option->scope != "group" && unit == nullptr)
         return false;
-    if (option->scope == "group" || Attribute(*this, "scope") == "group")
+    // On a "limit" the scope says what to count, and a unit option's limit counts within the group itself;
+    // read as a switch to the group-level test it would make every limit condition hold.
+    const bool groupScoped = Attribute(*this, "scope") == "group" && type != "limit";
+    if (option->scope == "group" || groupScoped)
         return IsSatisfiedForGroup(group, option, roster);
     if (option->scope == "section") {
         if (!IsSatisfiedForUnit(unit, group, option, roster))

@@ -12,8 +12,9 @@ namespace {
 // limit the walk over the roster is skipped.
 bool HasRosterWideLimit(const OptionGroup* family)
 {
-    return family != nullptr && ((family->maxCount != -1 && (family->maxPerTV > 0 || family->maxPerFullTV > 0)) ||
-                                 family->maxPerPL != -1);
+    return family != nullptr &&
+           ((family->maxCount != -1 && (family->maxPerTV > 0 || family->maxPerFullTV > 0)) ||
+            family->maxPerPL != -1);
 }
 
 bool ConditionsHold(const Option& option, const Unit* unit, const CombatGroup* group, const Roster* roster)
@@ -74,11 +75,13 @@ bool Option::CanApplyToUnit(const Unit* unit, const CombatGroup* group, const Ro
         return false;
     }
     if (groupLimits != nullptr && groupLimits->maxPerUnit >= 0 &&
-        static_cast<long long>(group->CountOptionsInGroup(*this, unit, true)) + takesUp > groupLimits->maxPerUnit) {
+        static_cast<long long>(group->CountOptionsInGroup(*this, unit, true)) + takesUp >
+            groupLimits->maxPerUnit) {
         return false;
     }
     if (localLimits != nullptr && localLimits->maxPerUnit >= 0 &&
-        static_cast<long long>(group->CountOptionsInGroup(*this, unit, false)) + takesUp > localLimits->maxPerUnit) {
+        static_cast<long long>(group->CountOptionsInGroup(*this, unit, false)) + takesUp >
+            localLimits->maxPerUnit) {
         return false;
     }
     if (ExceedsLimits(group, roster)) {
@@ -120,12 +123,12 @@ bool Option::ExceedsLimits(const CombatGroup* group, const Roster* roster) const
     }
     const int tvLimit = roster->GetTVLimit();
     const bool veteranGroup = group->IsVeteran();
-    if (groupLimits != nullptr &&
-        groupLimits->ExceedsCount(group->CountOptionsInGroup(*this, nullptr, true), veteranGroup, tvLimit, takesUp)) {
+    if (groupLimits != nullptr && groupLimits->ExceedsCount(group->CountOptionsInGroup(*this, nullptr, true),
+                                                            veteranGroup, tvLimit, takesUp)) {
         return true;
     }
-    if (localLimits != nullptr &&
-        localLimits->ExceedsCount(group->CountOptionsInGroup(*this, nullptr, false), veteranGroup, tvLimit, takesUp)) {
+    if (localLimits != nullptr && localLimits->ExceedsCount(group->CountOptionsInGroup(*this, nullptr, false),
+                                                            veteranGroup, tvLimit, takesUp)) {
         return true;
     }
     if (!HasRosterWideLimit(groupLimits.get()) && !HasRosterWideLimit(localLimits.get())) {

@@ -95,10 +95,11 @@ inline MemoryGameData ExampleGameData()
     strike.options = {MakeOption("Forward Observer", "group", 20), MakeOption("Rocket Pack"),
                       MakeOption("Sniper Rifle"), MakeOption("Extra Armor")};
     GroupDef fireSupport = MakeGroupDef("Fire Support Cadre", "SRF", "Auxiliary");
-    fireSupport.options = {MakeOption("Extra Armor"), MakeOption("Rocket Pack")};
-    GroupDef allied = MakeGroupDef("Scout Team", "AB", "Elite");
-    allied.options = {MakeOption("Option 849"), MakeOption("Option 1232")};
-    guide.groupDefs = {strike, fireSupport, allied};
+    // Two options, and two definitions, whose short hash ids are the same.
+    fireSupport.options = {MakeOption("Extra Armor"), MakeOption("Rocket Pack"), MakeOption("Option 849"),
+                           MakeOption("Option 1232")};
+    guide.groupDefs = {strike, fireSupport, MakeGroupDef("Scout Team", "AB", "Elite"),
+                       MakeGroupDef("Scout Tea", "mAB", "Elite")};
     data.fieldGuides[{"Standard", "SRF"}] = guide;
     return data;
 }

@@ -2,9 +2,8 @@
 #include "TestPaths.h"
 #include "files/VHFileHandler.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -106,11 +105,11 @@ class OptionLists : public testing::TestWithParam<OptionListCase> {};
 TEST_P(OptionLists, FormatsTheOptions)
 {
     const OptionListCase& testCase = GetParam();
-    const std::vector<Option> options = {ExportTestWorld::MakeSwap("Lancer Kit", "Lancer", 5),
-                                         ExportTestWorld::MakeOption("Rocket Pack", 10),
-                                         ExportTestWorld::MakeOption("Camo", 0),
-                                         ExportTestWorld::MakeOption("Worn Gear", -3)};
-    EXPECT_EQ(VHFileHandler::OptionListText(&options, testCase.skipSwaps, testCase.settings), testCase.expected);
+    const std::vector<Option> options = {
+        ExportTestWorld::MakeSwap("Lancer Kit", "Lancer", 5), ExportTestWorld::MakeOption("Rocket Pack", 10),
+        ExportTestWorld::MakeOption("Camo", 0), ExportTestWorld::MakeOption("Worn Gear", -3)};
+    EXPECT_EQ(VHFileHandler::OptionListText(&options, testCase.skipSwaps, testCase.settings),
+              testCase.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,11 +149,11 @@ TEST(ForumTextTest, NewRosterWithoutTagsOrDescription)
     VHFileHandler handler("");
 
     const std::string bbcode = handler.ExportForumText(&world.roster, 4);
-    EXPECT_EQ(bbcode.rfind("[size=3] AC, Concord Field Guide . 53 TV, PL 2", 0), 0u) << bbcode;
+    EXPECT_EQ(bbcode.rfind("[size=3] AC, Concord Field Guide . 27 TV, PL 2", 0), 0u) << bbcode;
     EXPECT_EQ(bbcode.find("Write roster description here"), std::string::npos);
 
     const std::string plain = handler.ExportForumText(&world.roster, 0);
-    EXPECT_EQ(plain.rfind("AC (Concord Field Guide),53, TV, PL 2", 0), 0u) << plain;
+    EXPECT_EQ(plain.rfind("AC (Concord Field Guide),27, TV, PL 2", 0), 0u) << plain;
     EXPECT_EQ(plain.find("Write roster description here"), std::string::npos);
 }
 

@@ -1,8 +1,7 @@
 #include "model/Roster.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,8 +45,8 @@ struct PointsCase {
 };
 
 const PointsCase kPointsCases[] = {
-    {"Limit0", 0, 2, 0},       {"Limit499", 499, 2, 1},   {"Limit500", 500, 3, 1},
-    {"Limit750", 750, 3, 2},   {"Limit1000", 1000, 4, 2}, {"Limit1001", 1001, 4, 3},
+    {"Limit0", 0, 2, 0},     {"Limit499", 499, 2, 1},   {"Limit500", 500, 3, 1},
+    {"Limit750", 750, 3, 2}, {"Limit1000", 1000, 4, 2}, {"Limit1001", 1001, 4, 3},
 };
 
 class RosterPointsTest : public testing::TestWithParam<PointsCase> {};
@@ -156,10 +155,14 @@ const CountCase kCountCases[] = {
      },
      cgtVeteran, false, 0},
     {"CountsAsVeteranUsesASlot",
-     [](Roster& r) { r.AddCombatGroup(MakeGroup("Core", {{"useVeteranSlot", true}, {"countAsVeteran", true}})); },
+     [](Roster& r) {
+         r.AddCombatGroup(MakeGroup("Core", {{"useVeteranSlot", true}, {"countAsVeteran", true}}));
+     },
      cgtVeteran, false, 1},
     {"AlwaysVeteranUsesASlot",
-     [](Roster& r) { r.AddCombatGroup(MakeGroup("Core", {{"useVeteranSlot", true}, {"alwaysVeteran", true}})); },
+     [](Roster& r) {
+         r.AddCombatGroup(MakeGroup("Core", {{"useVeteranSlot", true}, {"alwaysVeteran", true}}));
+     },
      cgtVeteran, false, 1},
     {"NegativeSlotCostNeverBelowZero",
      [](Roster& r) {
@@ -175,7 +178,10 @@ const CountCase kCountCases[] = {
      },
      cgtCore, true, 1},
     {"WithoutTheSwitchEveryGroupCounts",
-     [](Roster& r) { r.AddCombatGroup(MakeGroup("Core", {{"countForRequirements", false}})); }, cgtCore, false, 1},
+     [](Roster& r) {
+         r.AddCombatGroup(MakeGroup("Core", {{"countForRequirements", false}}));
+     },
+     cgtCore, false, 1},
     {"ArmyCommandGroups",
      [](Roster& r) {
          CombatGroup group = MakeGroup("Elite");
@@ -184,7 +190,8 @@ const CountCase kCountCases[] = {
          r.AddCombatGroup(MakeGroup("Elite"));
      },
      cgtArmyCommand, false, 1},
-    {"OtherTypeTextsCountForNoType", [](Roster& r) { r.AddCombatGroup(MakeGroup("Irregular")); }, cgtCore, false, 0},
+    {"OtherTypeTextsCountForNoType", [](Roster& r) { r.AddCombatGroup(MakeGroup("Irregular")); }, cgtCore,
+     false, 0},
 };
 
 class CountGroupsTest : public testing::TestWithParam<CountCase> {};

@@ -2,7 +2,6 @@
 #include "model/VHHelpers.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -32,7 +31,8 @@ Option GroupSkillOption(const std::string& text, int value, bool applyLast)
 Option VeteranGrant(int count)
 {
     return MakeOption("Veteran crew", "group",
-                      {MakeOperation("add", {MakeTarget("scope", {{"name", "veteran"}, {"count", std::to_string(count)}})})});
+                      {MakeOperation("add", {MakeTarget("scope", {{"name", "veteran"},
+                                                                  {"count", std::to_string(count)}})})});
 }
 
 Option RequiresOption(const std::string& text, const std::string& required)
@@ -108,9 +108,10 @@ TEST(CombatGroupRebuildTest, AVeteranOptionUsesOneAllowanceHoweverManyOperations
 {
     OptionWorld world;
     const int g = world.AddGroup();
-    Option twoEffects = MakeOption("Ace", "",
-                                   {MakeOperation("add", {MakeTarget("skill", {{"name", "att"}, {"value", "3"}})}),
-                                    MakeOperation("add", {MakeTarget("skill", {{"name", "def"}, {"value", "3"}})})});
+    Option twoEffects =
+        MakeOption("Ace", "",
+                   {MakeOperation("add", {MakeTarget("skill", {{"name", "att"}, {"value", "3"}})}),
+                    MakeOperation("add", {MakeTarget("skill", {{"name", "def"}, {"value", "3"}})})});
     twoEffects.veteran = true;
     CombatGroup& group = world.Group(g);
     group.groupOptions = {VeteranGrant(2)};
@@ -128,8 +129,9 @@ TEST(CombatGroupRebuildTest, AMalformedVeteranCountGrantsNothing)
     Option ace = SkillOption("Ace", 3);
     ace.veteran = true;
     CombatGroup& group = world.Group(g);
-    group.groupOptions = {MakeOption("Veteran crew", "group",
-                                     {MakeOperation("add", {MakeTarget("scope", {{"name", "veteran"}, {"count", "x"}})})})};
+    group.groupOptions = {
+        MakeOption("Veteran crew", "group",
+                   {MakeOperation("add", {MakeTarget("scope", {{"name", "veteran"}, {"count", "x"}})})})};
     group.units[1].options = {ace};
 
     group.Refresh(&world.roster);
@@ -186,23 +188,30 @@ TEST_P(RebuildOrderTest, LastAppliedEffectWins)
 
 INSTANTIATE_TEST_SUITE_P(
     Rebuild, RebuildOrderTest,
-    testing::Values(
-        RebuildOrderCase{"UnitOptionAlone", {}, {SkillOption("Unit", 2)}, 2, {}},
-        RebuildOrderCase{"GroupOptionBeforeUnitOption", {GroupSkillOption("Group", 1, false)}, {SkillOption("Unit", 2)},
-                         2, {"Group"}},
-        RebuildOrderCase{"ApplyLastAfterUnitOption", {GroupSkillOption("Last", 3, true)}, {SkillOption("Unit", 2)}, 3,
-                         {"Last"}},
-        RebuildOrderCase{"ApplyLastChosenFirstStillLast",
-                         {GroupSkillOption("Last", 3, true), GroupSkillOption("Group", 1, false)},
-                         {},
-                         3,
-                         {"Group", "Last"}},
-        RebuildOrderCase{"GroupOptionsInTheOrderChosen",
-                         {GroupSkillOption("First", 1, false), GroupSkillOption("Second", 4, false)},
-                         {},
-                         4,
-                         {"First", "Second"}},
-        RebuildOrderCase{"UnitOptionsInListOrder", {}, {SkillOption("One", 5), SkillOption("Two", 6)}, 6, {}}),
+    testing::Values(RebuildOrderCase{"UnitOptionAlone", {}, {SkillOption("Unit", 2)}, 2, {}},
+                    RebuildOrderCase{"GroupOptionBeforeUnitOption",
+                                     {GroupSkillOption("Group", 1, false)},
+                                     {SkillOption("Unit", 2)},
+                                     2,
+                                     {"Group"}},
+                    RebuildOrderCase{"ApplyLastAfterUnitOption",
+                                     {GroupSkillOption("Last", 3, true)},
+                                     {SkillOption("Unit", 2)},
+                                     3,
+                                     {"Last"}},
+                    RebuildOrderCase{"ApplyLastChosenFirstStillLast",
+                                     {GroupSkillOption("Last", 3, true), GroupSkillOption("Group", 1, false)},
+                                     {},
+                                     3,
+                                     {"Group", "Last"}},
+                    RebuildOrderCase{
+                        "GroupOptionsInTheOrderChosen",
+                        {GroupSkillOption("First", 1, false), GroupSkillOption("Second", 4, false)},
+                        {},
+                        4,
+                        {"First", "Second"}},
+                    RebuildOrderCase{
+                        "UnitOptionsInListOrder", {}, {SkillOption("One", 5), SkillOption("Two", 6)}, 6, {}}),
     [](const testing::TestParamInfo<RebuildOrderCase>& info) { return info.param.name; });
 
 TEST(CombatGroupRebuildTest, ArmyCommandSwitchNeedsTheDefinitionsFlag)
@@ -262,8 +271,9 @@ TEST(CombatGroupRebuildTest, GroupOptionsMayAddUnitsThatTheUnitPassReaches)
     OptionWorld world;
     const int g = world.AddGroup();
     CombatGroup& group = world.Group(g);
-    group.groupOptions = {MakeOption("Reinforce", "group",
-                                     {MakeOperation("add", {MakeTarget("unit", {{"name", "Scout"}, {"section", "a"}})})})};
+    group.groupOptions = {
+        MakeOption("Reinforce", "group",
+                   {MakeOperation("add", {MakeTarget("unit", {{"name", "Scout"}, {"section", "a"}})})})};
     group.Refresh(&world.roster);
     ASSERT_EQ(world.Group(g).units.size(), 4u);
     EXPECT_EQ(world.Group(g).units[3].datacardName, "Scout");

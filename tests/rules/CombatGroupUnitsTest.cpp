@@ -1,8 +1,7 @@
 #include "OptionTestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -67,9 +66,9 @@ struct AddUnitCase {
 };
 
 const AddUnitCase kAddUnitCases[] = {
-    {"IndexZeroPutsItFirst", 0, 0},       {"IndexOneInsertsBeforeTheSecond", 1, 1},
-    {"IndexEqualToSizeAppends", 3, 3},    {"IndexPastTheEndAppends", 99, 3},
-    {"NegativeIndexAppends", -1, 3},      {"MostNegativeIndexAppends", INT_MIN, 3},
+    {"IndexZeroPutsItFirst", 0, 0},    {"IndexOneInsertsBeforeTheSecond", 1, 1},
+    {"IndexEqualToSizeAppends", 3, 3}, {"IndexPastTheEndAppends", 99, 3},
+    {"NegativeIndexAppends", -1, 3},   {"MostNegativeIndexAppends", INT_MIN, 3},
 };
 
 class AddUnitTest : public testing::TestWithParam<AddUnitCase> {};

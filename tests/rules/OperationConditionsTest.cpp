@@ -13,6 +13,7 @@ protected:
         hunter.skills = {{"att", 3}};
         world.AddUnit("Hunter", "alpha");
         world.AddUnit("Jaguar");
+        world.AddUnit("Jaguar");
         world.roster.combatGroups = {world.group};
     }
 
@@ -195,7 +196,9 @@ TEST_F(OperationConditionsTest, ASectionOptionAsksTheUnitAndItsPartner)
     EXPECT_FALSE(Satisfied(forbidAtt3, sectionOption, 0));
 
     // A unit without a section has no partner: a requirement misses, a forbid holds.
+    // Two units without a section are no partners of each other.
     world.group.units[2].skills["att"] = 3;
+    world.group.units[3].skills["att"] = 3;
     EXPECT_FALSE(Satisfied(requireAtt3, sectionOption, 2));
     const Operation forbidAtt9 =
         MakeOperation("forbid", {MakeTarget("skill", {{"name", "att"}, {"value", "9"}})});

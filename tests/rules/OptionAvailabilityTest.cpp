@@ -1,8 +1,7 @@
 #include "OptionTestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,8 +23,8 @@ const UnitCase kUnitCases[] = {
     {"PlainOptionIsAvailable", [](CombatGroup&, Option&) {}, 1, true},
     {"LeaderOptionForTheLeader", [](CombatGroup&, Option& o) { o.scope = "leader"; }, 0, true},
     {"LeaderOptionRefusedToANonLeader", [](CombatGroup&, Option& o) { o.scope = "leader"; }, 1, false},
-    {"ArmyCommanderOptionOutsideTheCommandGroup", [](CombatGroup&, Option& o) { o.scope = "armycommander"; }, 0,
-     false},
+    {"ArmyCommanderOptionOutsideTheCommandGroup", [](CombatGroup&, Option& o) { o.scope = "armycommander"; },
+     0, false},
     {"ArmyCommanderOptionInTheCommandGroup",
      [](CombatGroup& g, Option& o) {
          o.scope = "armycommander";
@@ -58,8 +57,8 @@ const UnitCase kUnitCases[] = {
          g.veteran = true;
      },
      1, true},
-    {"VeteranByItsOptionGroupWithoutAllowance", [](CombatGroup&, Option& o) { o.groupLimits->veteran = true; }, 1,
-     false},
+    {"VeteranByItsOptionGroupWithoutAllowance",
+     [](CombatGroup&, Option& o) { o.groupLimits->veteran = true; }, 1, false},
     {"SwapOnlyRefusesOtherVeteranOptionsEvenWhenVeteran",
      [](CombatGroup& g, Option& o) {
          o.veteran = true;
@@ -75,7 +74,8 @@ const UnitCase kUnitCases[] = {
          g.datacardSwapOnly = true;
      },
      1, true},
-    {"SwapOnlyLeavesOrdinaryOptionsAlone", [](CombatGroup& g, Option&) { g.datacardSwapOnly = true; }, 1, true},
+    {"SwapOnlyLeavesOrdinaryOptionsAlone", [](CombatGroup& g, Option&) { g.datacardSwapOnly = true; }, 1,
+     true},
     {"SectionOptionWithPartner", [](CombatGroup&, Option& o) { o.scope = "section"; }, 1, true},
     {"SectionOptionPartnerHoldsIt",
      [](CombatGroup& g, Option& o) {
@@ -86,13 +86,15 @@ const UnitCase kUnitCases[] = {
     {"SectionOptionWithoutPartner", [](CombatGroup&, Option& o) { o.scope = "section"; }, 0, false},
     {"FurtherOptionsForbidden",
      [](CombatGroup& g, Option&) {
-         g.units[1].options.push_back(MakeOption("Last", "", {MakeOperation("forbid", {}, {{"type", "furtherOptions"}})}));
+         g.units[1].options.push_back(
+             MakeOption("Last", "", {MakeOperation("forbid", {}, {{"type", "furtherOptions"}})}));
      },
      1, false},
     {"SwapsForbiddenBlockACardSwap",
      [](CombatGroup& g, Option& o) {
          o = CardSwap("Refit");
-         g.units[1].options.push_back(MakeOption("Fixed", "", {MakeOperation("forbid", {}, {{"swaps", "true"}})}));
+         g.units[1].options.push_back(
+             MakeOption("Fixed", "", {MakeOperation("forbid", {}, {{"swaps", "true"}})}));
      },
      1, false},
     {"PerUnitLimitReached",
@@ -123,10 +125,14 @@ const UnitCase kUnitCases[] = {
      },
      1, false},
     {"ConditionHolds",
-     [](CombatGroup&, Option& o) { o = MakeOption("Drill", "", {MakeOperation("require", {MakeTarget("section", {{"name", "a"}})})}); },
+     [](CombatGroup&, Option& o) {
+         o = MakeOption("Drill", "", {MakeOperation("require", {MakeTarget("section", {{"name", "a"}})})});
+     },
      1, true},
     {"ConditionFails",
-     [](CombatGroup&, Option& o) { o = MakeOption("Drill", "", {MakeOperation("require", {MakeTarget("section", {{"name", "a"}})})}); },
+     [](CombatGroup&, Option& o) {
+         o = MakeOption("Drill", "", {MakeOperation("require", {MakeTarget("section", {{"name", "a"}})})});
+     },
      0, false},
 };
 
@@ -139,7 +145,8 @@ TEST_P(UnitAvailabilityTest, AnswersAsTheRulesSay)
     Option option = MakeOption("Rockets");
     GetParam().setUp(world.Group(groupIndex), option);
     CombatGroup& group = world.Group(groupIndex);
-    EXPECT_EQ(option.CanApply(&group.units[GetParam().unitIndex], &group, &world.roster), GetParam().available);
+    EXPECT_EQ(option.CanApply(&group.units[GetParam().unitIndex], &group, &world.roster),
+              GetParam().available);
 }
 
 INSTANTIATE_TEST_SUITE_P(Availability, UnitAvailabilityTest, testing::ValuesIn(kUnitCases),
@@ -205,19 +212,91 @@ struct RosterCase {
 };
 
 const RosterCase kRosterCases[] = {
-    {"StartedBlocks750AllowAnEighth", 1, -1, 100, -1, -1, 750, 2, {1, 1, 1, 1, 1, 1, 1}, false, false, 1, true},
-    {"StartedBlocks750RefuseANinth", 1, -1, 100, -1, -1, 750, 2, {1, 1, 1, 1, 1, 1, 1, 1}, false, false, 1, false},
-    {"StartedBlocks800RefuseANinth", 1, -1, 100, -1, -1, 800, 2, {1, 1, 1, 1, 1, 1, 1, 1}, false, false, 1, false},
-    {"StartedBlocks801AllowANinth", 1, -1, 100, -1, -1, 801, 2, {1, 1, 1, 1, 1, 1, 1, 1}, false, false, 1, true},
+    {"StartedBlocks750AllowAnEighth",
+     1,
+     -1,
+     100,
+     -1,
+     -1,
+     750,
+     2,
+     {1, 1, 1, 1, 1, 1, 1},
+     false,
+     false,
+     1,
+     true},
+    {"StartedBlocks750RefuseANinth",
+     1,
+     -1,
+     100,
+     -1,
+     -1,
+     750,
+     2,
+     {1, 1, 1, 1, 1, 1, 1, 1},
+     false,
+     false,
+     1,
+     false},
+    {"StartedBlocks800RefuseANinth",
+     1,
+     -1,
+     100,
+     -1,
+     -1,
+     800,
+     2,
+     {1, 1, 1, 1, 1, 1, 1, 1},
+     false,
+     false,
+     1,
+     false},
+    {"StartedBlocks801AllowANinth",
+     1,
+     -1,
+     100,
+     -1,
+     -1,
+     801,
+     2,
+     {1, 1, 1, 1, 1, 1, 1, 1},
+     false,
+     false,
+     1,
+     true},
     {"StartedBlocksInOneGroup", 1, -1, 100, -1, -1, 750, 2, {7}, true, false, 1, true},
-    {"FullBlocks750RefuseAnEighth", 1, -1, -1, 100, -1, 750, 2, {1, 1, 1, 1, 1, 1, 1}, false, false, 1, false},
+    {"FullBlocks750RefuseAnEighth",
+     1,
+     -1,
+     -1,
+     100,
+     -1,
+     750,
+     2,
+     {1, 1, 1, 1, 1, 1, 1},
+     false,
+     false,
+     1,
+     false},
     {"FullBlocks99AllowNone", 1, -1, -1, 100, -1, 99, 2, {}, false, false, 1, false},
     {"TVLimitZeroAllowsNone", 1, -1, 100, -1, -1, 0, 2, {}, false, false, 1, false},
     {"NoCountWithPerTVNeverLimits", -1, -1, 100, -1, -1, 100, 2, {5, 5, 5}, true, false, 1, true},
     {"PlainCountLimitsTheGroup", 2, -1, -1, -1, -1, 1000, 2, {2}, true, false, 1, false},
     {"PlainCountSetsNoRosterLimit", 2, -1, -1, -1, -1, 1000, 2, {2, 2, 2, 2}, false, false, 1, true},
     {"Per500At1000AllowsFourInTheRoster", 2, -1, 500, -1, -1, 1000, 2, {1, 1, 1}, false, false, 1, true},
-    {"Per500At1000RefusesAFifthInTheRoster", 2, -1, 500, -1, -1, 1000, 2, {1, 1, 1, 1}, false, false, 1, false},
+    {"Per500At1000RefusesAFifthInTheRoster",
+     2,
+     -1,
+     500,
+     -1,
+     -1,
+     1000,
+     2,
+     {1, 1, 1, 1},
+     false,
+     false,
+     1,
+     false},
     {"Per500At1000LimitsTheGroupToFour", 2, -1, 500, -1, -1, 1000, 2, {4}, true, false, 1, false},
     {"VeteranCountRaisesTheGroupLimit", 1, 3, -1, -1, -1, 1000, 2, {2}, true, true, 1, true},
     {"VeteranCountOnlyInVeteranGroups", 1, 3, -1, -1, -1, 1000, 2, {2}, true, false, 1, false},

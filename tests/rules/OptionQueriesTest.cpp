@@ -80,12 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                        0},
         ApplyOrderCase{"LeaderOnly", LeaderOption(), 0}, ApplyOrderCase{"VariantOnly", VariantOption(), 1},
         ApplyOrderCase{"WeaponOnly", WeaponOption(), 2},
-        ApplyOrderCase{"VeteranScopeIsNoLeader",
-                       MakeOption("Vet", "", {MakeOperation("add", {MakeTarget("scope", {{"name", "veteran"}})})}),
-                       2},
-        ApplyOrderCase{"LeaderRequiredIsNoLeader",
-                       MakeOption("Req", "", {MakeOperation("require", {MakeTarget("scope", {{"name", "leader"}})})}),
-                       2}),
+        ApplyOrderCase{
+            "VeteranScopeIsNoLeader",
+            MakeOption("Vet", "", {MakeOperation("add", {MakeTarget("scope", {{"name", "veteran"}})})}), 2},
+        ApplyOrderCase{
+            "LeaderRequiredIsNoLeader",
+            MakeOption("Req", "", {MakeOperation("require", {MakeTarget("scope", {{"name", "leader"}})})}),
+            2}),
     [](const testing::TestParamInfo<ApplyOrderCase>& info) { return info.param.name; });
 
 TEST(OptionQueriesTest, ARequiredCardIsNoCardSwap)
@@ -103,8 +104,7 @@ TEST(OptionForbidsTest, SwapsForbidEveryCardSwapAndNothingElse)
     const Option variant = VariantOption();
     const Option rockets = WeaponOption();
     EXPECT_TRUE(chosen.Forbids(&variant));
-    EXPECT_FALSE(chosen.Forbids(&rockets))
-        << "the swaps forbid decides alone, whatever its targets";
+    EXPECT_FALSE(chosen.Forbids(&rockets)) << "the swaps forbid decides alone, whatever its targets";
 }
 
 TEST(OptionForbidsTest, NonSkillForbidsEveryOptionThatChangesNoSkill)
@@ -119,9 +119,10 @@ TEST(OptionForbidsTest, NonSkillForbidsEveryOptionThatChangesNoSkill)
 
 TEST(OptionForbidsTest, ByTextAndByVeteranFlag)
 {
-    const Option chosen = MakeOption(
-        "Focus", "",
-        {MakeOperation("forbid", {MakeTarget("option", {{"text", "Rockets"}}), MakeTarget("option", {{"veteran", "true"}})})});
+    const Option chosen =
+        MakeOption("Focus", "",
+                   {MakeOperation("forbid", {MakeTarget("option", {{"text", "Rockets"}}),
+                                             MakeTarget("option", {{"veteran", "true"}})})});
     const Option rockets = WeaponOption();
     Option veteran = SkillOption();
     veteran.veteran = true;

@@ -62,6 +62,7 @@ inline std::shared_ptr<OptionGroup> MakeFamily(int maxCount, int maxPerTV = -1, 
 // A unit option that sets the skill "att" to the value when applied.
 inline Option SkillOption(const std::string& text, int value, const std::string& scope = "")
 {
-    return MakeOption(text, scope,
-                      {MakeOperation("add", {MakeTarget("skill", {{"name", "att"}, {"value", std::to_string(value)}})})});
+    return MakeOption(
+        text, scope,
+        {MakeOperation("add", {MakeTarget("skill", {{"name", "att"}, {"value", std::to_string(value)}})})});
 }

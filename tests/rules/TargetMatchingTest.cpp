@@ -138,6 +138,14 @@ TEST_F(TargetMatchingTest, EveryKindOnAUnit)
         EXPECT_EQ(Matches(testCase.target), testCase.expected) << testCase.name;
 }
 
+TEST_F(TargetMatchingTest, AStarOfTypeFurtherAsksForAnOptionCalledStar)
+{
+    const Target further = MakeTarget("option", {{"text", "*"}, {"type", "further"}});
+    EXPECT_FALSE(Matches(further));
+    world.group.units[0].options.push_back(MakeOption("*"));
+    EXPECT_TRUE(Matches(further));
+}
+
 TEST_F(TargetMatchingTest, ScopeVeteranMatchesAVeteranGroupOrUnit)
 {
     const Target veteran = MakeTarget("scope", {{"name", "veteran"}});

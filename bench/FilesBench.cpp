@@ -1,0 +1,114 @@
+#include "bench/SyntheticRoster.h"
+#include "files/VHFileHandler.h"
+#include "files/VHRosterGameData.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The game data of the synthetic roster: one rule set, and its field guide whatever is asked for.
+class SyntheticGameData : public VHRosterGameData {
+public:
+    explicit SyntheticGameData(const FieldGuide& guide) : guide(guide) {}
+
+    std::vector<std::string> GetRulesetNames() override { return {guide.ruleset}; }
+    std::vector<std::string> GetExtensionNames(const std::string&) override { return {}; }
+    FieldGuide BuildFieldGuide(const std::string& ruleset, const std::string&, const std::set<std::string>&,
+                               const std::set<std::string>&) override
+    {
+        FieldGuide built = guide;
+        built.ruleset = ruleset;
+        return built;
+    }
+
+private:
+    FieldGuide guide;
+};
+
+std::string TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vh-files-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+int CountOptions(const Roster& roster)
+{
+    int count = 0;
+    for (const CombatGroup& group : roster.combatGroups) {
+        count += static_cast<int>(group.groupOptions.size());
+        for (const Unit& unit : group.units) {
+            count += static_cast<int>(unit.options.size());
+        }
+    }
+    return count;
+}
+
+// Saving: the document is built and written to a temporary file, flushed to disk and renamed.
+void BM_SaveRosterFile(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    const std::string folder = TemporaryFolder();
+    VHFileHandler handler("");
+    for (auto _ : state) {
+        if (!handler.SaveRoster(&built.roster, folder + "/roster.vhr")) {
+            state.SkipWithError("the roster could not be saved");
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveRosterFile)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Opening: every group rebuilt once per child element and once per unit option, as the file is read.
+void BM_OpenRosterFile(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    SyntheticGameData data(built.roster.fieldGuide);
+    const std::string folder = TemporaryFolder();
+    VHFileHandler handler("");
+    handler.SaveRoster(&built.roster, folder + "/roster.vhr");
+    for (auto _ : state) {
+        Roster loaded;
+        const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder + "/roster.vhr", data);
+        if (!result.ok || !result.warnings.empty() || CountOptions(loaded) != CountOptions(built.roster)) {
+            state.SkipWithError("the roster file did not load whole");
+            break;
+        }
+        benchmark::DoNotOptimize(loaded.combatGroups.data());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenRosterFile)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_WriteRosterLink(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    VHFileHandler handler("");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(handler.RosterToLink(&built.roster, false));
+    }
+}
+BENCHMARK(BM_WriteRosterLink)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_OpenRosterLink(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    SyntheticGameData data(built.roster.fieldGuide);
+    VHFileHandler handler("");
+    const std::string link = handler.RosterToLink(&built.roster, false);
+    for (auto _ : state) {
+        Roster loaded;
+        const VHRosterLoadResult result = handler.RosterFromLink(&loaded, link, data);
+        if (!result.ok || !result.warnings.empty() || CountOptions(loaded) != CountOptions(built.roster)) {
+            state.SkipWithError("the roster link did not load whole");
+            break;
+        }
+        benchmark::DoNotOptimize(loaded.combatGroups.data());
+    }
+}
+BENCHMARK(BM_OpenRosterLink)->Arg(40)->Unit(benchmark::kMillisecond);
+
+} // namespace

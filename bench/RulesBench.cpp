@@ -1,0 +1,43 @@
+#include "bench/SyntheticRoster.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One tick of an option: the rebuild of one group, which re-tests every chosen option against the whole
+// roster.
+void BM_RebuildOneGroup(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    if (built.droppedOptions != 0) {
+        state.SkipWithError("the synthetic roster lost options in its first rebuild");
+        return;
+    }
+    Roster& roster = built.roster;
+    CombatGroup& group = roster.combatGroups[roster.combatGroups.size() / 2];
+    for (auto _ : state) {
+        group.Refresh(&roster);
+        benchmark::DoNotOptimize(group.units.data());
+    }
+}
+BENCHMARK(BM_RebuildOneGroup)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// Every group rebuilt, as after a change that touches the whole roster.
+void BM_RebuildWholeRoster(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    if (built.droppedOptions != 0) {
+        state.SkipWithError("the synthetic roster lost options in its first rebuild");
+        return;
+    }
+    Roster& roster = built.roster;
+    for (auto _ : state) {
+        for (CombatGroup& group : roster.combatGroups) {
+            group.Refresh(&roster);
+        }
+        benchmark::DoNotOptimize(roster.combatGroups.data());
+    }
+}
+BENCHMARK(BM_RebuildWholeRoster)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+
+} // namespace

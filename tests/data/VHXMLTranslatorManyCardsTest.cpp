@@ -1,0 +1,84 @@
+#include "RecordingPlatform.h"
+#include "data/VHXMLTranslator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder of enough card files to be read side by side; removed at the end.
+class VHXMLTranslatorManyCards : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("vh-many-cards-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "datacards");
+        Write("rulesets.xml", "<rulesets/>");
+        Write("weapons.xml", "<weapons><Weapon><Name>Gun</Name><Damage>x1</Damage></Weapon></weapons>");
+        Write("perks.xml", "<perklist><perk code='P'><name>Perk</name></perk></perklist>");
+        for (int index = 0; index < kCards; ++index) {
+            const std::string name = CardName(index);
+            // Every 50th card lacks its type, so faults are spread over the listing.
+            const std::string type = index % 50 == 7 ? "" : "<type>Walker</type>";
+            Write("datacards/" + name + ".xml",
+                  "<datacard><name>" + name + "</name>" + type +
+                      "<faction>F</faction><stats><armor>3</armor><perks><perk code='P'/></perks></stats>"
+                      "<weapons><weapon name='Gun'/><weapon name='Missing'/></weapons>"
+                      "<variants><variant name='" +
+                      name + " V' base='" + name + "'/></variants></datacard>");
+        }
+    }
+    void TearDown() override
+    {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    static std::string CardName(int index)
+    {
+        std::string digits = std::to_string(index);
+        return "Card " + std::string(4 - digits.size(), '0') + digits;
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+
+    static constexpr int kCards = 300;
+    std::filesystem::path folder;
+    RecordingPlatform platform;
+};
+
+TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
+{
+    VHXMLTranslator reader(folder.string());
+    ASSERT_TRUE(reader.LoadBaseFiles());
+    std::vector<std::string> expectedFiles;
+    for (int index = 0; index < kCards; ++index) {
+        const std::string file = (folder / "datacards" / (CardName(index) + ".xml")).string();
+        if (index % 50 == 7) {
+            expectedFiles.push_back(file);
+            EXPECT_EQ(reader.GetDatacard(CardName(index)).cardName, "");
+        } else {
+            expectedFiles.push_back(file); // the missing weapon
+            const Datacard variant = reader.GetDatacard(CardName(index) + " V");
+            EXPECT_EQ(variant.baseName, CardName(index));
+            ASSERT_EQ(variant.weapons.size(), 2u);
+            EXPECT_EQ(variant.weapons[0].weapon.name, "Gun");
+            EXPECT_EQ(variant.perks.size(), 1u);
+        }
+    }
+    std::vector<std::string> reportedFiles;
+    for (const VHLoadEntry& entry : reader.GetLoadReport().Entries())
+        reportedFiles.push_back(entry.file);
+    EXPECT_EQ(reportedFiles, expectedFiles);
+    EXPECT_EQ(reader.GetAllDatacards().size(), 2u * (kCards - kCards / 50));
+
+    const auto firstLoading = std::find(platform.debugLines.begin(), platform.debugLines.end(),
+                                        "   Loading datacard: " + CardName(0));
+    ASSERT_NE(firstLoading, platform.debugLines.end());
+    EXPECT_EQ(*(firstLoading + 1), "     Variant found: " + CardName(0) + " V, based on: " + CardName(0));
+    EXPECT_EQ(*(firstLoading + 2), "   Loading datacard: " + CardName(1));
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "FilesTempFolder.h"
+#include "FilesTestData.h"
+#include "files/VHFileHandler.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::string Lines(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+TEST(RosterFileWriter, WritesTheRosterAsTheFormatLaysItOut)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster = ExampleRoster(data);
+    FilesTempFolder folder;
+    const std::string file = folder.File("strike.vhr");
+
+    ASSERT_TRUE(VHFileHandler("data/").SaveRoster(&roster, file));
+
+    const std::string expected = Lines({
+        R"(<?xml version="1.0" encoding="UTF-8"?>)",
+        R"(<roster name="Strike Force" pl="2" tv="750" imagename="SRF.jpg">)",
+        R"(  <extensions>)",
+        R"(    <extension>Night Ops</extension>)",
+        R"(  </extensions>)",
+        "  <description>Two cadres.&#13;\nSecond line &amp; &lt;more&gt;.</description>",
+        R"(  <fieldguide code="SRF" faction="SRF" ruleset="Standard"/>)",
+        R"(  <tags>)",
+        R"(    <tag>Mercenary</tag>)",
+        R"(  </tags>)",
+        R"(  <combatgroups>)",
+        R"(    <combatgroup name="Strike Cadre" faction="SRF" customname="" veteran="true" ui_hidden="false" armyCommandGroup="true">)",
+        R"(      <option name="Forward Observer"/>)",
+        R"(      <unit name="Striker" number="1" customname="" datacard="Striker" leader="true"/>)",
+        R"(      <unit name="Gunner" number="2" customname="Kess &quot;Hawk&quot; Varn" datacard="Gunner" section="A">)",
+        R"(        <option name="Rocket Pack"/>)",
+        R"(        <option name="Sniper Rifle"/>)",
+        R"(      </unit>)",
+        R"(      <unit name="Gunner" number="" customname="" datacard="Gunner" section="A"/>)",
+        R"(    </combatgroup>)",
+        R"(    <combatgroup name="Fire Support Cadre" faction="SRF" customname="Hammer" veteran="false" ui_hidden="true" armyCommandGroup="false">)",
+        R"(      <unit name="Striker" number="" customname="" datacard="Striker" leader="true"/>)",
+        R"(      <unit name="Gunner" number="" customname="" datacard="Gunner" section="A"/>)",
+        R"(      <unit name="Gunner" number="" customname="" datacard="Gunner" section="A">)",
+        R"(        <option name="Extra Armor"/>)",
+        R"(      </unit>)",
+        R"(    </combatgroup>)",
+        R"(  </combatgroups>)",
+        R"(</roster>)",
+    });
+    EXPECT_EQ(ReadWholeFile(file), expected);
+}
+
+TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndGetsItsPicture)
+{
+    Roster roster;
+    roster.fieldGuide.code = "ABC";
+    roster.fieldGuide.image = "";
+    roster.pl = 1;
+    roster.SetTVLimit(500);
+    FilesTempFolder folder;
+    const std::string file = folder.File("empty.vhr");
+
+    ASSERT_TRUE(VHFileHandler("data/", VHImageFolders("/pictures/", 0)).SaveRoster(&roster, file));
+
+    EXPECT_EQ(ReadWholeFile(file), Lines({
+                                       R"(<?xml version="1.0" encoding="UTF-8"?>)",
+                                       R"(<roster name="New Roster" pl="1" tv="500" imagename="ABC.jpg">)",
+                                       R"(  <extensions/>)",
+                                       R"(  <description/>)",
+                                       R"(  <fieldguide code="ABC" faction="faction" ruleset="ruleset"/>)",
+                                       R"(  <tags/>)",
+                                       R"(  <combatgroups/>)",
+                                       R"(</roster>)",
+                                   }));
+    EXPECT_EQ(roster.image.GetFileName(), "ABC.jpg");
+    EXPECT_EQ(roster.image.GetFolder(), "/pictures/");
+}
+
+TEST(RosterFileWriter, AGroupVeteranOnlyByItsDefinitionIsWrittenAsNotVeteran)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    roster.fieldGuide = data.BuildFieldGuide("Standard", "SRF", {}, {});
+    GroupDef definition = *roster.fieldGuide.FindGroupDef("Strike Cadre", "SRF");
+    definition.flags[GroupDef::AlwaysVeteranFlag] = true;
+    roster.AddCombatGroup(CombatGroup(definition));
+    FilesTempFolder folder;
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, folder.File("veteran.vhr")));
+    EXPECT_NE(ReadWholeFile(folder.File("veteran.vhr")).find(R"(veteran="false")"), std::string::npos);
+}
+
+TEST(RosterFileWriter, FailsWithoutAnExistingFolderAndCreatesNothing)
+{
+    Roster roster;
+    FilesTempFolder folder;
+    VHFileHandler handler("");
+
+    EXPECT_FALSE(handler.SaveRoster(&roster, folder.File("missing/roster.vhr")));
+    EXPECT_FALSE(handler.SaveRoster(&roster, "roster.vhr"));
+    EXPECT_FALSE(handler.SaveRoster(nullptr, folder.File("roster.vhr")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
+    EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
+TEST(RosterFileWriter, ReplacesAnOldFileAndKeepsItsPermissions)
+{
+    Roster roster;
+    roster.name = "Second";
+    FilesTempFolder folder;
+    const std::string file = folder.File("roster.vhr");
+    WriteWholeFile(file, "old contents");
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
+
+    EXPECT_NE(ReadWholeFile(file).find(R"(<roster name="Second")"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST(RosterFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
+{
+    Roster roster;
+    FilesTempFolder folder;
+    // A folder in the file's place cannot be replaced by a file.
+    const std::string target = folder.File("taken.vhr");
+    std::filesystem::create_directory(target);
+    WriteWholeFile(target + "/keep.txt", "kept");
+
+    EXPECT_FALSE(VHFileHandler("").SaveRoster(&roster, target));
+
+    EXPECT_EQ(ReadWholeFile(target + "/keep.txt"), "kept");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+} // namespace

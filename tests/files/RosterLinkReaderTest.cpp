@@ -1,0 +1,270 @@
+#include "FilesTestData.h"
+#include "RosterCompare.h"
+#include "files/VHFileHandler.h"
+#include "model/VHHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kExampleLink =
+    "roster$rs=ywr,a=SRF,tv=750,pl=2,ex=183w,t=Mercenary,cg=7pj,cgv=1,cgac=1,cgo=6wj,"
+    "u=1,o=19b2,o=i0s,cg=kac,u=2,o=jpw,e";
+
+VHRosterLoadResult ReadLink(MemoryGameData& data, Roster& roster, const std::string& text)
+{
+    return VHFileHandler("").RosterFromLink(&roster, text, data);
+}
+
+TEST(RosterLinkReader, TheExampleLinkGivesBackItsRoster)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, "vornhald://" + kExampleLink);
+
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.warnings.empty());
+    EXPECT_EQ(roster.name, "New Roster");
+    EXPECT_EQ(roster.fieldGuide.ruleset, "Standard");
+    EXPECT_EQ(roster.fieldGuide.code, "SRF");
+    EXPECT_EQ(roster.extensions, std::set<std::string>{"Night Ops"});
+    EXPECT_EQ(roster.tags, std::set<std::string>{"Mercenary"});
+    ASSERT_EQ(roster.combatGroups.size(), 2u);
+    const CombatGroup& strike = roster.combatGroups[0];
+    EXPECT_TRUE(strike.veteran);
+    EXPECT_TRUE(strike.armyCommandGroup);
+    EXPECT_EQ(OptionTexts(strike.groupOptions), std::vector<std::string>{"Forward Observer"});
+    EXPECT_EQ(OptionTexts(strike.units[1].options),
+              (std::vector<std::string>{"Rocket Pack", "Sniper Rifle"}));
+    EXPECT_EQ(OptionTexts(roster.combatGroups[1].units[2].options), std::vector<std::string>{"Extra Armor"});
+
+    Roster original = ExampleRoster(data);
+    ExpectSameRoster(original, roster, true);
+}
+
+// Each form of one link gives the same roster.
+TEST(RosterLinkReader, UrlBbCodeAndPastedFormsAgree)
+{
+    MemoryGameData data = ExampleGameData();
+    const Roster original = ExampleRoster(data);
+    VHFileHandler handler("");
+    const std::vector<std::string> texts = {
+        handler.RosterToLink(&original, false),
+        handler.RosterToLink(&original, true),
+        "Here is my list:\r\n" + handler.RosterToLink(&original, true) + "\r\nCheers, e-mail me.",
+        "Paste: vornhald://" + kExampleLink + " and more text, even=this",
+        // How a desktop URL handler passes it on.
+        "vornhald://"
+        "roster%24rs%3Dywr%2Ca%3DSRF%2Ctv%3D750%2Cpl%3D2%2Cex%3D183w%2Ct%3DMercenary%2Ccg%3D7pj%2Ccgv%3D1"
+        "%2Ccgac%3D1%2Ccgo%3D6wj%2Cu%3D1%2Co%3D19b2%2Co%3Di0s%2Ccg%3Dkac%2Cu%3D2%2Co%3Djpw%2Ce",
+        "vornhald://" + kExampleLink + "/",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Roster roster;
+        const VHRosterLoadResult result = handler.RosterFromLink(&roster, text, data);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(result.warnings.empty());
+        ExpectSameRoster(original, roster, true);
+    }
+}
+
+TEST(RosterLinkReader, ValuesWithBlanksCommasAndQuotesComeBackWhole)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster original;
+    original.fieldGuide = data.BuildFieldGuide("Standard", "SRF", {}, {});
+    original.tags = {"Night Raiders", "Say \"hi\", e", "Tab\there"};
+    VHFileHandler handler("");
+    for (const bool bbCode : {false, true}) {
+        Roster roster;
+        const VHRosterLoadResult result =
+            handler.RosterFromLink(&roster, handler.RosterToLink(&original, bbCode), data);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(roster.tags, original.tags);
+    }
+}
+
+TEST(RosterLinkReader, AnUnquotedBlankStillCutsAnOldLinksValue)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, "roster$rs=ywr,a=SRF,t=Night Raiders,e");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.tags, std::set<std::string>{"Night"});
+}
+
+TEST(RosterLinkReader, ALinkWithoutNumbersGetsTheDefaults)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, "roster$rs=ywr,a=SRF,e");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.GetTVLimit(), 750);
+    EXPECT_EQ(roster.pl, 2);
+    EXPECT_TRUE(roster.combatGroups.empty());
+}
+
+// A new group starts without a unit: an "o" item must name its own "u" first.
+TEST(RosterLinkReader, EachGroupStartsWithoutACurrentUnit)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result =
+        ReadLink(data, roster, "roster$rs=ywr,a=SRF,cg=7pj,u=1,o=19b2,cg=kac,o=jpw,u=0,o=19b2,e");
+
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(roster.combatGroups.size(), 2u);
+    EXPECT_EQ(OptionTexts(roster.combatGroups[0].units[1].options), std::vector<std::string>{"Rocket Pack"});
+    const CombatGroup& second = roster.combatGroups[1];
+    EXPECT_EQ(OptionTexts(second.units[0].options), std::vector<std::string>{"Rocket Pack"});
+    EXPECT_TRUE(second.units[1].options.empty());
+    EXPECT_TRUE(second.units[2].options.empty());
+    EXPECT_EQ(result.warnings.size(), 1u);
+}
+
+struct WarningCase {
+    const char* name;
+    std::string link;
+    std::size_t groups;
+    std::string warning;
+};
+
+class RosterLinkWarnings : public testing::TestWithParam<WarningCase> {};
+
+// What the data does not know is skipped and named; the rest of the link is read.
+TEST_P(RosterLinkWarnings, SkipsWhatTheDataLacksAndSaysSo)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, "roster$rs=ywr,a=SRF," + GetParam().link + ",e");
+
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.combatGroups.size(), GetParam().groups);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find(GetParam().warning), std::string::npos) << result.warnings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RosterLinkWarnings,
+    testing::Values(WarningCase{"UnknownExtension", "ex=zzzz", 0, "extension of link key \"zzzz\""},
+                    WarningCase{"UnknownGroup", "cg=zzzz,cgv=1,cgo=6wj,u=0,o=19b2,cg=kac", 1,
+                                "combat group of link key \"zzzz\""},
+                    WarningCase{"UnknownGroupOption", "cg=7pj,cgo=zzzz", 1, "option of link key \"zzzz\""},
+                    WarningCase{"UnknownUnitOption", "cg=7pj,u=0,o=zzzz", 1, "option of link key \"zzzz\""},
+                    WarningCase{"UnitPastTheGroup", "cg=7pj,u=3,o=19b2", 1, "has no unit 3"},
+                    WarningCase{"NegativeUnit", "cg=7pj,u=-1,o=19b2", 1, "has no unit -1"},
+                    WarningCase{"OptionBeforeAnyUnit", "cg=7pj,o=19b2", 1, "has no unit -1"},
+                    WarningCase{"GroupsSharingAKey", "cg=" + MakeHashId("Scout TeamAB"), 1,
+                                "matches several combat groups"},
+                    WarningCase{"OptionsSharingAKey", "cg=kac,u=0,o=uhm", 1, "matches several options"}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+TEST(RosterLinkReader, TheFirstOfTwoOptionsSharingAKeyIsChosen)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, "roster$rs=ywr,a=SRF,cg=kac,u=0,o=uhm,e");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(OptionTexts(roster.combatGroups.at(0).units.at(0).options),
+              std::vector<std::string>{"Option 849"});
+}
+
+TEST(RosterLinkReader, RuleSetsSharingAKeyWarnAndTheFirstWins)
+{
+    MemoryGameData data = ExampleGameData();
+    data.rulesets = {"Rules 3", "Rules 397"};
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, "roster$rs=656,a=SRF,e");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.fieldGuide.ruleset, "Rules 3");
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("matches several rule sets"), std::string::npos);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+class RefusedLink : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedLink, FailsWithItsMessageAndLeavesTheRosterAlone)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    roster.name = "Untouched";
+    const std::string id = roster.id;
+
+    const VHRosterLoadResult result = ReadLink(data, roster, GetParam().text);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(GetParam().error), std::string::npos) << result.error;
+    EXPECT_EQ(roster.name, "Untouched");
+    EXPECT_EQ(roster.id, id);
+}
+
+std::string ManyItems(std::size_t count)
+{
+    std::string link = "roster$rs=ywr,a=SRF";
+    for (std::size_t index = 2; index < count; ++index) {
+        link += ",t=x";
+    }
+    return link + ",e";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RefusedLink,
+    testing::Values(
+        RefusedCase{"NoLink", "Just a forum post about rosters.", "holds no roster link"},
+        RefusedCase{"Empty", "", "holds no roster link"},
+        RefusedCase{"UrlWithoutRoster", "vornhald://open?roster$rs=ywr,a=SRF,e", "does not begin with"},
+        RefusedCase{"TooLong", "roster$rs=ywr,a=SRF,t=" + std::string(70000, 'x') + ",e", "too long"},
+        RefusedCase{"TooManyItems", ManyItems(4002), "too many items"},
+        RefusedCase{"UnknownRuleSet", "roster$rs=zzzz,a=SRF,e", "rule set of the roster link was not found"},
+        RefusedCase{"NoRuleSet", "roster$a=SRF,tv=750,e", "names no rule set"},
+        RefusedCase{"TruncatedBeforeRuleSet", "roster$r", "names no rule set"},
+        RefusedCase{"TvNotANumber", "roster$rs=ywr,a=SRF,tv=abc,e", "TV limit \"abc\""},
+        RefusedCase{"TvZero", "roster$rs=ywr,a=SRF,tv=0,e", "TV limit \"0\""},
+        RefusedCase{"TvNegative", "roster$rs=ywr,a=SRF,tv=-750,e", "TV limit \"-750\""},
+        RefusedCase{"TvTooBig", "roster$rs=ywr,a=SRF,tv=1000001,e", "TV limit \"1000001\""},
+        RefusedCase{"TvOverflow", "roster$rs=ywr,a=SRF,tv=99999999999999999999,e", "TV limit"},
+        RefusedCase{"PlNotANumber", "roster$rs=ywr,a=SRF,pl=two,e", "PL \"two\""},
+        RefusedCase{"PlNotOffered", "roster$rs=ywr,a=SRF,pl=7,e", "PL 7"},
+        RefusedCase{"PlZero", "roster$rs=ywr,a=SRF,pl=0,e", "PL 0"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(RosterLinkReader, AcceptsTheLargestLinksItAllows)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = ReadLink(data, roster, ManyItems(4000));
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.tags, std::set<std::string>{"x"});
+
+    const VHRosterLoadResult limit = ReadLink(data, roster, "roster$rs=ywr,a=SRF,tv=1000000,pl=4,e");
+    ASSERT_TRUE(limit.ok) << limit.error;
+    EXPECT_EQ(roster.GetTVLimit(), 1000000);
+}
+
+TEST(RosterLinkReader, ThePLsOfTheFieldGuideDecide)
+{
+    MemoryGameData data = ExampleGameData();
+    data.fieldGuides[{"Standard", "SRF"}].pls = "3, 4";
+    Roster roster;
+    EXPECT_TRUE(ReadLink(data, roster, "roster$rs=ywr,a=SRF,pl=4,e").ok);
+    EXPECT_FALSE(ReadLink(data, roster, "roster$rs=ywr,a=SRF,pl=2,e").ok);
+}
+
+TEST(RosterLinkReader, OpenRosterReadsALinkText)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result =
+        VHFileHandler("").OpenRoster(&roster, "vornhald://" + kExampleLink, data);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.combatGroups.size(), 2u);
+}
+
+} // namespace

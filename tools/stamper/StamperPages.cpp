@@ -1,0 +1,249 @@
+#include "StamperPages.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+std::string Attribute(pugi::xml_node node, const char* name)
+{
+    return node.attribute(name).value();
+}
+
+// The export document names pictures as "images/" + file name; the file itself lies in the pictures folder.
+std::string PictureFileName(pugi::xml_node unit)
+{
+    std::string photo = Attribute(unit, "photo");
+    const auto separator = photo.find_last_of("/\\");
+    const std::string prefix = separator == std::string::npos ? "" : photo.substr(0, separator + 1);
+    if (prefix == "images/" || prefix == "images\\")
+        photo = photo.substr(separator + 1);
+    if (photo.empty() || photo.find_first_of("/\\:") != std::string::npos ||
+        photo.find("..") != std::string::npos)
+        return {};
+    return photo;
+}
+
+std::string UnitTitle(pugi::xml_node unit)
+{
+    const std::string name = Attribute(unit, "name");
+    const std::string custom = Attribute(unit, "customname");
+    return custom.empty() ? name : custom + " (" + name + ")";
+}
+
+std::string SkillsText(pugi::xml_node unit)
+{
+    return Attribute(unit, "att") + "/" + Attribute(unit, "def") + "/" + Attribute(unit, "ew") + "/" +
+           Attribute(unit, "ld");
+}
+
+std::string Cell(const std::string& text, const char* tag = "td")
+{
+    return std::string("<") + tag + ">" + StamperPages::Escape(text) + "</" + tag + ">";
+}
+
+std::string StatsTable(pugi::xml_node stats)
+{
+    std::string rows;
+    for (pugi::xml_node stat : stats.children()) {
+        if (std::string(stat.name()) != "image")
+            rows += "<tr>" + Cell(stat.name(), "th") + Cell(stat.child_value()) + "</tr>";
+    }
+    return rows.empty() ? std::string() : "<table class=\"stats\">" + rows + "</table>";
+}
+
+std::string WeaponsTable(pugi::xml_node weapons)
+{
+    std::string rows;
+    for (pugi::xml_node weapon : weapons.children("weapon")) {
+        std::string accuracy = weapon.child_value("Acc");
+        const pugi::xml_node mountAccuracy = weapon.child("Acc").next_sibling("Acc");
+        if (mountAccuracy)
+            accuracy += " (" + std::string(mountAccuracy.child_value()) + ")";
+        rows += "<tr>" + Cell(weapon.child_value("Name")) + Cell(accuracy) +
+                Cell(std::string(weapon.child_value("Optimal")) + "/" + weapon.child_value("SubOptimal") +
+                     "/" + weapon.child_value("Extreme")) +
+                Cell(weapon.child_value("Damage")) + Cell(weapon.child_value("RoF")) +
+                Cell(weapon.child_value("Traits")) + Cell(weapon.child_value("Arc")) + "</tr>";
+    }
+    if (rows.empty())
+        return {};
+    return "<table class=\"weapons\"><tr><th>Weapon</th><th>Acc</th><th>Ranges</th><th>Dmg</th><th>RoF</th>"
+           "<th>Traits</th><th>Arc</th></tr>" +
+           rows + "</table>";
+}
+
+std::string PerksList(pugi::xml_node perks)
+{
+    std::string text;
+    for (pugi::xml_node perk : perks.children("perk")) {
+        if (!text.empty())
+            text += ", ";
+        text += perk.child_value();
+    }
+    return StamperPages::Escape(text);
+}
+
+} // namespace
+
+bool StamperPages::LoadDocument(const std::string& documentPath, std::string& error)
+{
+    if (!ReadFile(documentPath, documentText)) {
+        error = "Cannot read the export document " + documentPath;
+        return false;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_string(documentText.c_str());
+    if (!parsed || !document.child("roster")) {
+        error = "The export document " + documentPath + " is not a roster: " + parsed.description();
+        return false;
+    }
+    return true;
+}
+
+bool StamperPages::LoadTemplates(const std::string& templatesFolder, std::string& error)
+{
+    const std::filesystem::path folder(templatesFolder);
+    for (auto [name, text] :
+         {std::pair{"summary.html", &summaryTemplate}, std::pair{"datacard.html", &cardTemplate},
+          std::pair{"stamper.css", &styleSheet}}) {
+        if (!ReadFile((folder / name).string(), *text)) {
+            error = "Cannot read the template " + (folder / name).string();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string StamperPages::BuildHtml(const std::string& picturesFolder)
+{
+    pictures.clear();
+    pugi::xml_document document;
+    document.load_string(documentText.c_str());
+    const pugi::xml_node roster = document.child("roster");
+    title = Attribute(roster, "name");
+
+    std::string groups;
+    std::string cards;
+    for (pugi::xml_node group : roster.children("combatGroup")) {
+        std::string heading = Attribute(group, "veteran") == "true" ? "Veteran " : "";
+        heading += Attribute(group, "name") + " (" + Attribute(group, "type") + ")";
+        if (Attribute(group, "armycommandgroup") == "true")
+            heading += " Army Command Group";
+        groups += "<h2>" + Escape(heading) + " - " + Escape(Attribute(group, "tv")) + " TV</h2>";
+        std::string options;
+        for (pugi::xml_node option : group.children("option"))
+            options += (options.empty() ? "" : ", ") + std::string(option.child_value());
+        if (!options.empty())
+            groups += "<p class=\"groupoptions\">" + Escape(options) + "</p>";
+
+        std::string rows;
+        for (pugi::xml_node unit : group.children("unit")) {
+            std::string role;
+            if (Attribute(unit, "leader") == "true")
+                role = "CGL";
+            if (Attribute(unit, "armycommander") == "true")
+                role += role.empty() ? "ArmyCmdr" : ", ArmyCmdr";
+            rows += "<tr>" + Cell(Attribute(unit, "number")) + Cell(UnitTitle(unit)) + Cell(role) +
+                    Cell(SkillsText(unit)) + Cell(Attribute(unit, "tv") + " TV") + "</tr>";
+
+            std::string picture;
+            const std::string pictureName = PictureFileName(unit);
+            const std::filesystem::path picturePath = std::filesystem::path(picturesFolder) / pictureName;
+            std::error_code fileError;
+            if (!pictureName.empty() && std::filesystem::is_regular_file(picturePath, fileError)) {
+                const std::string reference = "picture" + std::to_string(pictures.size());
+                pictures.push_back({reference, picturePath.string()});
+                picture = "<img src=\"" + reference + "\" width=\"180\"/>";
+            }
+            const pugi::xml_node card = unit.child("datacard");
+            const std::map<std::string, std::string> values = {
+                {"group", Escape(heading)},
+                {"title", Escape(UnitTitle(unit))},
+                {"number", Escape(Attribute(unit, "number"))},
+                {"role", Escape(role)},
+                {"tv", Escape(Attribute(unit, "tv"))},
+                {"skills", Escape(SkillsText(unit))},
+                {"armor", Escape(card.child("stats").child_value("armor"))},
+                {"overkill", Escape(card.child("stats").child_value("overkill"))},
+                {"picture", picture},
+                {"swaps", Escape(unit.child_value("swaps"))},
+                {"options", Escape(unit.child_value("options"))},
+                {"stats", StatsTable(card.child("stats"))},
+                {"weapons", WeaponsTable(card.child("weapons"))},
+                {"perks", PerksList(card.child("perks"))}};
+            cards += "<div class=\"card\" style=\"page-break-before: always\">" + Fill(cardTemplate, values) +
+                     "</div>";
+        }
+        groups += "<table class=\"units\"><tr><th>#</th><th>Unit</th><th>Role</th><th>Att/Def/EW/Ld</th>"
+                  "<th>TV</th></tr>" +
+                  rows + "</table>";
+    }
+
+    const std::map<std::string, std::string> values = {
+        {"name", Escape(title)},
+        {"fieldGuide", Escape(Attribute(roster, "fieldGuide"))},
+        {"faction", Escape(Attribute(roster, "faction"))},
+        {"tags", Escape(Attribute(roster, "tags"))},
+        {"tv", Escape(Attribute(roster, "tv"))},
+        {"pl", Escape(Attribute(roster, "pl"))},
+        {"sp", Escape(Attribute(roster, "sp"))},
+        {"cp", Escape(Attribute(roster, "cp"))},
+        {"info", Escape(roster.child_value("info"))},
+        {"groups", groups}};
+    return "<html><body>" + Fill(summaryTemplate, values) + cards + "</body></html>";
+}
+
+std::string StamperPages::Fill(const std::string& text, const std::map<std::string, std::string>& values)
+{
+    std::string filled;
+    std::size_t position = 0;
+    while (true) {
+        const std::size_t open = text.find("{{", position);
+        const std::size_t close = open == std::string::npos ? open : text.find("}}", open + 2);
+        if (close == std::string::npos) {
+            filled += text.substr(position);
+            return filled;
+        }
+        filled += text.substr(position, open - position);
+        const auto value = values.find(text.substr(open + 2, close - open - 2));
+        if (value != values.end())
+            filled += value->second;
+        position = close + 2;
+    }
+}
+
+std::string StamperPages::Escape(const std::string& text)
+{
+    std::string escaped;
+    for (char character : text) {
+        switch (character) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += character;
+        }
+    }
+    return escaped;
+}

@@ -1,0 +1,55 @@
+// Vornhald's PDF stamper: reads the export document that the program writes and prints the roster as a
+// PDF, a summary page and a data-card page per unit, filled from the templates.
+//
+//   vornhald-stamper -i pdfroster.xml -o Army.pdf -t templates -d images/units
+//
+// Exits with 0 when the PDF is written; otherwise prints why on stderr and exits with 1 (2 for wrong
+// arguments), leaving any earlier PDF of that name as it was.
+
+#include "StamperPages.h"
+#include "StamperPdf.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+int Fail(const std::string& message, int code)
+{
+    std::fprintf(stderr, "vornhald-stamper: %s\n", message.c_str());
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, std::string> options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string flag = argv[index];
+        if ((flag != "-i" && flag != "-o" && flag != "-t" && flag != "-d") || index + 1 >= argc)
+            return Fail("usage: vornhald-stamper -i document.xml -o roster.pdf -t templates -d pictures", 2);
+        options[flag] = argv[++index];
+    }
+    if (options["-i"].empty() || options["-o"].empty() || options["-t"].empty())
+        return Fail("usage: vornhald-stamper -i document.xml -o roster.pdf -t templates -d pictures", 2);
+
+    // The stamper draws no window: without a display it renders offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+
+    StamperPages pages;
+    std::string error;
+    if (!pages.LoadDocument(options["-i"], error) || !pages.LoadTemplates(options["-t"], error))
+        return Fail(error, 1);
+    const std::string html = pages.BuildHtml(options["-d"]);
+    if (!StamperPdf::Write(pages, html, options["-o"], error))
+        return Fail(error, 1);
+    return 0;
+}
