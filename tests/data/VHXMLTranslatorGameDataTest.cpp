@@ -6,11 +6,18 @@
 
 namespace {
 
-// The data set the program ships with must load without a single skipped entry.
-TEST(VHXMLTranslatorGameData, BundledDataSetLoadsCleanly)
-{
+// The data folders the program ships with (standard and alternative threat values) must
+// load without a single skipped entry.
+class VHXMLTranslatorGameData : public testing::TestWithParam<const char*> {
+protected:
+    std::string Folder() const { return GameDataDir() + "/" + GetParam() + "/"; }
+
     RecordingPlatform platform;
-    VHXMLTranslator reader(GameDataDir() + "/xml/");
+};
+
+TEST_P(VHXMLTranslatorGameData, LoadsCleanly)
+{
+    VHXMLTranslator reader(Folder());
     reader.SetImageFolders(VHImageFolders(GameDataDir() + "/images/", VHImageFolders::kLineArtFirst));
     ASSERT_TRUE(reader.LoadBaseFiles());
     EXPECT_TRUE(platform.messages.empty());
@@ -21,10 +28,9 @@ TEST(VHXMLTranslatorGameData, BundledDataSetLoadsCleanly)
     EXPECT_FALSE(reader.GetAllPerks().empty());
 }
 
-TEST(VHXMLTranslatorGameData, EveryCardNamesKnownWeaponsAndPerks)
+TEST_P(VHXMLTranslatorGameData, EveryCardNamesKnownWeaponsAndPerks)
 {
-    RecordingPlatform platform;
-    VHXMLTranslator reader(GameDataDir() + "/xml/");
+    VHXMLTranslator reader(Folder());
     for (const auto& [name, card] : reader.GetAllDatacards()) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(card.type.empty());
@@ -35,10 +41,9 @@ TEST(VHXMLTranslatorGameData, EveryCardNamesKnownWeaponsAndPerks)
     }
 }
 
-TEST(VHXMLTranslatorGameData, EveryRuleSetHasFactionsAndFieldGuides)
+TEST_P(VHXMLTranslatorGameData, EveryRuleSetAnswersItsQueries)
 {
-    RecordingPlatform platform;
-    VHXMLTranslator reader(GameDataDir() + "/xml/");
+    VHXMLTranslator reader(Folder());
     for (const std::string& ruleset : reader.GetRulesetNames()) {
         SCOPED_TRACE(ruleset);
         std::vector<std::string> images;
@@ -50,5 +55,10 @@ TEST(VHXMLTranslatorGameData, EveryRuleSetHasFactionsAndFieldGuides)
     }
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
 }
+
+INSTANTIATE_TEST_SUITE_P(BundledFolders, VHXMLTranslatorGameData, testing::Values("xml", "xml_kb5"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
