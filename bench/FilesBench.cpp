@@ -28,9 +28,9 @@ private:
     FieldGuide guide;
 };
 
-std::string TemporaryFolder()
+std::string TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vh-files-bench-XXXXXX").string();
+    std::string pattern = (parent / "vh-files-bench-XXXXXX").string();
     return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
@@ -46,11 +46,16 @@ int CountOptions(const Roster& roster)
     return count;
 }
 
-// Saving: the document is built and written to a temporary file, flushed to disk and renamed.
-void BM_SaveRosterFile(benchmark::State& state)
+// Saving: the document is built and written to a temporary file, flushed to disk and renamed. The
+// flush waits for the disk; in a memory file system (/dev/shm) what remains is the program's own work.
+void SaveRosterFile(benchmark::State& state, const std::filesystem::path& parent)
 {
     SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
-    const std::string folder = TemporaryFolder();
+    const std::string folder = TemporaryFolder(parent);
+    if (folder.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
     VHFileHandler handler("");
     for (auto _ : state) {
         if (!handler.SaveRoster(&built.roster, folder + "/roster.vhr")) {
@@ -60,7 +65,18 @@ void BM_SaveRosterFile(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
+
+void BM_SaveRosterFile(benchmark::State& state)
+{
+    SaveRosterFile(state, std::filesystem::temp_directory_path());
+}
 BENCHMARK(BM_SaveRosterFile)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRosterFileInMemory(benchmark::State& state)
+{
+    SaveRosterFile(state, "/dev/shm");
+}
+BENCHMARK(BM_SaveRosterFileInMemory)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // Opening: every group rebuilt once per child element and once per unit option, as the file is read.
 void BM_OpenRosterFile(benchmark::State& state)

@@ -2,6 +2,10 @@
 #include "model/Roster.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The force-composition check and the totals of the information panel, on the 40-group roster of the
 // option-rules benchmark (every group refreshed, units with chosen options).

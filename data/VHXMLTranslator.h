@@ -5,6 +5,7 @@
 #include "data/VHXmlDocument.h"
 #include "model/Datacard.h"
 #include "model/Extension.h"
+#include "model/FieldGuide.h"
 #include "model/Operation.h"
 #include "model/Perk.h"
 #include "model/Restriction.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,42 @@ public:
     // The element's name as kind, its attributes and its text.
     static Target ReadTarget(pugi::xml_node node);
 
+    // --- Field guides (faction files, group definitions, units, option files) ---
+    // A data fault costs only its own place (a unit, a restriction, an option file, ...) and is
+    // added to the load report with its file and where in it; the report is not emptied here.
+
+    // Builds the field guide whose army name, or else code, is requestedCode in the rule set, with
+    // the option files of the selected extensions and the roster's tags. False, with a report
+    // entry saying why, when the base files cannot be read or the rule set or the field guide is
+    // not found; fieldGuide is then a default field guide. Each option file is parsed once per
+    // build however many definitions read it.
+    bool BuildFieldGuide(const std::string& rulesetName, const std::string& requestedCode,
+                         const std::set<std::string>& selectedExtensions, const std::set<std::string>& rosterTags,
+                         FieldGuide& fieldGuide);
+    // The group definitions of one faction file (relative to the data folder) that exist in the
+    // field guide of that code; optionFiles are the rule set's and the extensions' option files.
+    std::vector<GroupDef> LoadFactionFile(const std::string& factionFile, const std::string& fieldGuideCode,
+                                          const std::set<std::string>& optionFiles,
+                                          const std::set<std::string>& rosterTags);
+    // One `groupdef` element for the field guide; a definition that a tag forbids or that no rule
+    // gives a type comes back with an empty type. file names the faction file in reports.
+    GroupDef ReadGroupDef(std::set<std::string> optionFiles, const std::string& fieldGuideCode,
+                          pugi::xml_node element, const std::string& army, const std::set<std::string>& rosterTags,
+                          const std::string& file);
+    // One `unit` element with its operations applied. False, reported against file and where, when
+    // a skill is missing or not a number: the unit is then skipped by its caller.
+    bool ReadUnit(pugi::xml_node element, const std::string& file, const std::string& where, Unit& unit);
+    // The options of the option file (relative to the data folder) that apply to the definition
+    // in the field guide army of faction; a file that cannot be read gives none.
+    std::vector<Option> LoadOptionFile(const std::string& fileName, const GroupDef& definition,
+                                       const std::string& army, const std::string& faction,
+                                       const std::set<std::string>& tags);
+    // The options of the element's `option` children and, at any depth, of its `optiongroup`
+    // children; an option takes the limits of the innermost enclosing group that has limits.
+    static std::vector<Option> ReadOptionList(pugi::xml_node element, const std::string& army);
+    static Option ReadOption(pugi::xml_node element);
+    static std::shared_ptr<OptionGroup> ReadOptionGroup(pugi::xml_node element);
+
 private:
     enum class LoadState { Unloaded, Loading, Loaded, Failed };
 
@@ -195,4 +233,10 @@ private:
     std::map<std::string, Perk> perkIndex;
     VHImageFolders imageFolders;
     VHLoadReport report;
+
+    // Field-guide build: the option files parsed during the current build, by name (null for a
+    // file that could not be read, so that it is reported once); empty outside a build.
+    std::shared_ptr<const VHXmlDocument> OpenOptionFile(const std::string& fileName);
+    std::map<std::string, std::shared_ptr<const VHXmlDocument>> buildOptionFiles;
+    bool building = false;
 };

@@ -63,7 +63,8 @@ public:
     // What the exports take from the application: caption, preferences and folders.
     void SetExportEnvironment(const VHExportEnvironment& environment) { exportEnvironment = environment; }
     const VHExportEnvironment& GetExportEnvironment() const { return exportEnvironment; }
-    // What the exports skipped (statistics, pictures, copies), in order, for the application to show once.
+    // What the last export skipped (statistics, pictures, copies), in order, for the application to show
+    // once; each export document started empties it.
     const std::vector<std::string>& GetExportWarnings() const { return exportWarnings; }
     void ClearExportWarnings() { exportWarnings.clear(); }
     // Why the last ExportHtml or ExportPdf failed, for a message box; empty after a success.

@@ -128,6 +128,7 @@ bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& file
                                    const std::string& styleSheet, std::set<std::string>* pictureNames,
                                    bool withPictures)
 {
+    exportWarnings.clear();
     std::error_code error;
     const std::string folder = FolderPart(fileName);
     if (!roster || folder.empty() || !std::filesystem::is_directory(folder, error))

@@ -101,11 +101,5 @@ bool VHReplacingFileWriter::Write(const std::string& path, const std::string& by
         ::unlink(temporary.c_str());
         return false;
     }
-    // The rename is durable only once the folder's entry is on disk; a failure here loses nothing.
-    const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
-    }
     return true;
 }

@@ -103,8 +103,8 @@ void CombatGroup::Refresh(Roster* roster)
 
     datacardSwapOnly = false;
     veteranOptions = 0;
-    // A fresh vector exactly as large as the definition's units: a unit that an option adds moves them all,
-    // which the code below never relies on not happening.
+    // A fresh vector exactly as large as the definition's units, so a unit that an option adds moves them
+    // all in memory every time: whatever holds on to a unit must find it again by id.
     units = std::vector<Unit>();
     units.reserve(currentDef.units.size());
     for (const Unit& unit : currentDef.units) {

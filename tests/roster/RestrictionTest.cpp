@@ -1,6 +1,5 @@
 #include "ValidateBuilders.h"
 
-#include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
