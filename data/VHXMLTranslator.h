@@ -174,25 +174,6 @@ private:
         std::vector<Operation> operations;
     };
 
-    // What reading one card file gives. Card files are read side by side, so a reading
-    // touches nothing of the reader but the weapon and perk catalogues (which it only
-    // reads); its card, variants, report entries and diagnostics are taken over afterwards
-    // in the order of the files.
-    struct CardFileReading {
-        std::string path;
-        std::string cardName;
-        bool loaded = false;
-        Datacard card;
-        std::vector<PendingVariant> variants;
-        std::vector<VHLoadEntry> entries;
-        std::vector<std::string> debugLines;
-
-        void Report(const std::string& element, const std::string& reason)
-        {
-            entries.push_back({path, element, reason});
-        }
-    };
-
     void ResetCatalogues();
     // Opens one of the three base files; on failure shows the message and reports it.
     bool OpenBaseFile(const char* fileName, VHXmlDocument& document);
@@ -203,15 +184,19 @@ private:
     std::string ReadText(pugi::xml_node element, const std::string& file);
     const std::string& RulesetsFile() const { return rulesetsPath; }
 
-    // Card files.
-    void LoadDatacardFile(CardFileReading& reading) const;
-    bool ReadDatacard(pugi::xml_node root, CardFileReading& reading) const;
+    // Card files, read one after another; faults are reported against the file's path.
+    // Stores the file's card under cardName and queues its variants; a file that cannot be
+    // read stores nothing. document is reused from file to file.
+    void LoadDatacardFile(const std::string& path, const std::string& cardName, VHXmlDocument& document,
+                          std::vector<PendingVariant>& variants);
+    bool ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
+                      Datacard& card, std::vector<PendingVariant>& variants);
     void BuildVariants(std::vector<PendingVariant>& variants);
     void BuildVariant(const PendingVariant& variant);
-    void ReadStats(Datacard& card, pugi::xml_node stats, CardFileReading& reading) const;
-    void ReadPerkRefs(Datacard& card, pugi::xml_node perks, CardFileReading& reading) const;
-    void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, CardFileReading& reading) const;
-    WeaponRef ReadWeaponRef(pugi::xml_node weapon, CardFileReading& reading) const;
+    void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file);
+    void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
+    void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);
+    WeaponRef ReadWeaponRef(pugi::xml_node weapon, const std::string& file);
 
     // Catalogues of weapons.xml and perks.xml.
     void ReadWeaponCatalogue(pugi::xml_node root, const std::string& file);
@@ -229,8 +214,9 @@ private:
     std::map<std::string, Datacard> datacardMap;
     std::map<std::string, Weapon> weaponMap;
     std::map<std::string, Perk> perkMap;
-    // perkMap's perks by their keys in lower case, for the lookups that ignore case.
-    std::map<std::string, Perk> perkIndex;
+    // perkMap's entries by their keys in lower case, for the lookups that ignore case (the
+    // entry entered last wins a lower-case key). Emptied together with perkMap.
+    std::map<std::string, const Perk*> perkIndex;
     VHImageFolders imageFolders;
     VHLoadReport report;
 

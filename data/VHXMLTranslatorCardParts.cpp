@@ -1,66 +1,85 @@
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
+#include "platform/VHPlatform.h"
 
 #include <cstring>
 
-void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, CardFileReading& reading) const
+namespace {
+
+std::size_t CountChildElements(pugi::xml_node parent)
 {
-    std::string key;
+    std::size_t count = 0;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file)
+{
     std::string value;
     for (pugi::xml_node child = stats.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
         if (std::strcmp(child.name(), "perks") == 0) {
-            ReadPerkRefs(card, child, reading);
+            ReadPerkRefs(card, child, file);
             continue;
         }
         // A stat that holds elements instead of a text reads as empty.
         ElementText(child, value);
-        key = child.name();
-        card.SetStat(key, value);
+        card.stats.insert_or_assign(child.name(), std::move(value));
     }
 }
 
-void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, CardFileReading& reading) const
+void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
 {
-    for (pugi::xml_node reference : ChildElements(perks)) {
-        const std::string code = AttributeText(reference, "code");
-        Perk perk;
+    card.perks.reserve(card.perks.size() + CountChildElements(perks));
+    std::string text;
+    for (pugi::xml_node reference = perks.first_child(); reference; reference = reference.next_sibling()) {
+        if (reference.type() != pugi::node_element)
+            continue;
+        const char* code = reference.attribute("code").value();
+        Perk& perk = card.perks.emplace_back(); // Datacard::AddPerk without the extra copy
         if (const Perk* found = FindPerk(code))
             perk = *found;
         else
-            reading.Report(std::string(reference.name()) + " " + code, "no such entry in perks.xml");
+            report.Add(file, std::string(reference.name()) + " " + code, "no such entry in perks.xml");
         const std::pair<const char*, std::string*> overrides[] = {
             {"value", &perk.value}, {"valueType", &perk.valueType}, {"arc", &perk.arc}};
         for (const auto& [name, field] : overrides) {
-            const std::string text = AttributeText(reference, name);
-            if (!text.empty())
-                *field = text;
+            const char* attribute = reference.attribute(name).value();
+            if (*attribute != '\0')
+                field->assign(attribute);
         }
         // Child elements are the longer spelling of the same overrides and win over them.
+        if (!reference.first_child())
+            continue;
         for (const auto& [name, field] : overrides) {
-            std::string text;
             if (ElementText(FirstChildElement(reference, name), text) && !text.empty())
-                *field = text;
+                field->swap(text);
         }
-        card.perks.push_back(std::move(perk)); // Datacard::AddPerk without the extra copy
     }
 }
 
-void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, CardFileReading& reading) const
+void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
 {
-    for (pugi::xml_node child : ChildElements(weapons)) {
+    card.weapons.reserve(card.weapons.size() + CountChildElements(weapons));
+    for (pugi::xml_node child = weapons.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
         if (std::strcmp(child.name(), "weapon") != 0) {
-            reading.debugLines.push_back(std::string("  Invalid weapon node name: ") + child.name());
-            reading.Report(child.name(), "not a weapon element; skipped");
+            Platform().DebugOutput(std::string("  Invalid weapon node name: ") + child.name());
+            report.Add(file, child.name(), "not a weapon element; skipped");
             continue;
         }
-        card.weapons.push_back(ReadWeaponRef(child, reading));
+        card.weapons.push_back(ReadWeaponRef(child, file));
     }
 }
 
-WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, CardFileReading& reading) const
+WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file)
 {
     WeaponRef mount;
     mount.code = AttributeText(weapon, "name");
@@ -69,13 +88,15 @@ WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, CardFileReading&
     mount.SetReloads(AttributeText(weapon, "reloads") == "true");
     mount.accuracyOverride = StrToIntDef(AttributeText(weapon, "acc"), WeaponRef::kNoAccuracyOverride);
     for (const char* attribute : {"trait", "traits"}) {
-        const std::string traits = AttributeText(weapon, attribute);
-        if (!traits.empty())
+        const char* traits = weapon.attribute(attribute).value();
+        if (*traits != '\0')
             mount.AddTraits(traits);
     }
-    if (const Weapon* found = FindWeapon(mount.code))
+    if (const Weapon* found = FindWeapon(mount.code)) {
         mount.weapon = *found;
-    else
-        reading.Report("weapon " + mount.code, "no such weapon in weapons.xml");
+    } else {
+        Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
+        report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
+    }
     return mount;
 }

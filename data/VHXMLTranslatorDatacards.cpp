@@ -3,16 +3,15 @@
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
 
-#include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
+#include <cstring>
 
 namespace {
 
-// Files per worker below which another worker does not pay for its start.
-constexpr std::size_t kFilesPerWorker = 64;
-constexpr unsigned kMostWorkers = 8;
+// ListFiles matched the extension ignoring case, so the last four characters are it.
+std::string CardNameOf(const std::string& fileName)
+{
+    return fileName.substr(0, fileName.size() - 4);
+}
 
 } // namespace
 
@@ -30,111 +29,105 @@ Datacard VHXMLTranslator::GetDatacard(const std::string& name)
 
 std::map<std::string, Datacard> VHXMLTranslator::GetAllDatacards()
 {
-    LoadBaseFiles();
+    if (!LoadBaseFiles())
+        return datacardMap;
+    const std::vector<std::string> fileNames = ListFiles(datacardDir, "xml");
+    Platform().DebugOutput("Datacards size = " + std::to_string(datacardMap.size()) +
+                           " Filenames size = " + std::to_string(fileNames.size()));
+    // Variants have no files of their own, so the two numbers differ as a rule: the folder is
+    // read again only when it holds a card file that the catalogue lacks (added since the load,
+    // or skipped then).
+    for (const std::string& fileName : fileNames) {
+        if (datacardMap.find(CardNameOf(fileName)) == datacardMap.end()) {
+            LoadAllDatacards();
+            break;
+        }
+    }
     return datacardMap;
 }
 
 void VHXMLTranslator::LoadAllDatacards()
 {
-    const std::vector<std::string> fileNames = ListFiles(datacardDir, "xml");
-    std::vector<CardFileReading> readings(fileNames.size());
-    for (std::size_t index = 0; index < fileNames.size(); ++index) {
-        readings[index].path = datacardDir + fileNames[index];
-        // ListFiles matched the extension ignoring case, so the last four characters are it.
-        readings[index].cardName = fileNames[index].substr(0, fileNames[index].size() - 4);
+    if (state == LoadState::Unloaded) {
+        LoadBaseFiles(); // which reads the cards once the weapons and perks are in
+        return;
     }
-
-    // The card files are independent of each other: they are read side by side, and what
-    // they give is taken over below in the order of the listing, as if read one by one.
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t index = next++; index < readings.size(); index = next++)
-            LoadDatacardFile(readings[index]);
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t wanted =
-        std::min<std::size_t>({cores, kMostWorkers, readings.size() / kFilesPerWorker});
-    std::vector<std::thread> workers;
-    for (std::size_t count = 1; count < wanted; ++count) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // fewer workers: this thread reads the rest
-        }
-    }
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
+    if (state == LoadState::Failed)
+        return;
 
     std::vector<PendingVariant> variants;
-    for (CardFileReading& reading : readings) {
-        for (const std::string& line : reading.debugLines)
-            Platform().DebugOutput(line);
-        for (VHLoadEntry& entry : reading.entries)
-            report.Add(entry.file, entry.element, entry.reason);
-        if (!reading.loaded)
-            continue;
-        datacardMap[reading.cardName] = std::move(reading.card);
-        std::move(reading.variants.begin(), reading.variants.end(), std::back_inserter(variants));
+    // One document for every file, so that its buffer is reused.
+    VHXmlDocument document;
+    std::string path;
+    for (const std::string& fileName : ListFiles(datacardDir, "xml")) {
+        path.assign(datacardDir).append(fileName);
+        LoadDatacardFile(path, CardNameOf(fileName), document, variants);
     }
     // Every base card is in now, so a variant may name the card of any file as its base.
     BuildVariants(variants);
 }
 
-void VHXMLTranslator::LoadDatacardFile(CardFileReading& reading) const
+void VHXMLTranslator::LoadDatacardFile(const std::string& path, const std::string& cardName,
+                                       VHXmlDocument& document, std::vector<PendingVariant>& variants)
 {
-    if (reading.cardName.empty()) {
-        reading.Report("", "a card file needs a name before its extension; skipped");
+    if (cardName.empty()) {
+        report.Add(path, "", "a card file needs a name before its extension; skipped");
         return;
     }
-    VHXmlDocument document;
-    if (!document.Load(reading.path)) {
-        reading.Report("", document.Reason() + "; card skipped");
+    if (!document.Load(path)) {
+        report.Add(path, "", document.Reason() + "; card skipped");
         return;
     }
-    reading.loaded = ReadDatacard(document.Root(), reading);
+    Datacard card;
+    if (ReadDatacard(document.Root(), path, cardName, card, variants))
+        datacardMap.insert_or_assign(cardName, std::move(card));
 }
 
-bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, CardFileReading& reading) const
+bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
+                                   Datacard& card, std::vector<PendingVariant>& variants)
 {
-    Datacard& card = reading.card;
     std::string name;
     if (!ElementText(FirstChildElement(root, "name"), name) || name.empty()) {
-        reading.Report("name", "a card needs a name text; card skipped");
+        report.Add(path, "name", "a card needs a name text; card skipped");
         return false;
     }
     if (!ElementText(FirstChildElement(root, "type"), card.type) || card.type.empty()) {
-        reading.Report("type", "a card needs a type text; card skipped");
+        report.Add(path, "type", "a card needs a type text; card skipped");
         return false;
     }
     card.SetName(name);
-    card.baseName = name;
-    card.cardName = reading.cardName;
-    reading.debugLines.push_back("   Loading datacard: " + reading.cardName);
+    card.baseName = std::move(name);
+    card.cardName = cardName;
+    Platform().DebugOutput("   Loading datacard: " + cardName);
 
-    ReadStats(card, FirstChildElement(root, "stats"), reading);
+    ReadStats(card, FirstChildElement(root, "stats"), path);
     std::string faction;
     if (ElementText(FirstChildElement(root, "faction"), faction) && !faction.empty())
         card.SetStat("faction", faction);
     else
-        reading.debugLines.push_back("No faction found in " + card.GetName());
-    ReadWeaponRefs(card, FirstChildElement(root, "weapons"), reading);
+        Platform().DebugOutput("No faction found in " + card.GetName());
+    ReadWeaponRefs(card, FirstChildElement(root, "weapons"), path);
 
-    for (pugi::xml_node element : ChildElements(FirstChildElement(root, "variants"))) {
+    const pugi::xml_node variantsNode = FirstChildElement(root, "variants");
+    for (pugi::xml_node element = variantsNode.first_child(); element; element = element.next_sibling()) {
+        if (element.type() != pugi::node_element)
+            continue;
         PendingVariant variant;
-        variant.name = AttributeText(element, "name");
         variant.base = AttributeText(element, "base");
-        variant.file = reading.path;
         if (variant.base == "*")
             continue;
+        variant.name = AttributeText(element, "name");
         if (variant.name.empty()) {
-            reading.Report(element.name(), "a variant needs a name; skipped");
+            report.Add(path, element.name(), "a variant needs a name; skipped");
             continue;
         }
-        reading.debugLines.push_back("     Variant found: " + variant.name + ", based on: " + variant.base);
-        for (pugi::xml_node operation : ChildElements(element))
-            variant.operations.push_back(ReadOperation(operation));
-        reading.variants.push_back(std::move(variant));
+        variant.file = path;
+        Platform().DebugOutput("     Variant found: " + variant.name + ", based on: " + variant.base);
+        for (pugi::xml_node operation = element.first_child(); operation;
+             operation = operation.next_sibling())
+            if (operation.type() == pugi::node_element)
+                variant.operations.push_back(ReadOperation(operation));
+        variants.push_back(std::move(variant));
     }
     return true;
 }

@@ -5,7 +5,9 @@
 #include "platform/VHPlatform.h"
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -58,9 +60,11 @@ std::shared_ptr<const VHXmlDocument> VHXMLTranslator::OpenOptionFile(const std::
     auto document = std::make_shared<VHXmlDocument>();
     std::string path;
     std::string reason;
-    if (!VHSafePath::Resolve(xmlDir, fileName, path, reason) || !document->Load(path)) {
+    std::error_code error;
+    if (!VHSafePath::Resolve(xmlDir, fileName, path, reason) ||
+        !std::filesystem::is_regular_file(path, error) || !document->Load(path)) {
         if (reason.empty())
-            reason = document->Reason();
+            reason = std::filesystem::is_regular_file(path, error) ? document->Reason() : "file not found";
         Platform().ShowMessage("Exception opening file: " + fileName + "\n" + reason);
         report.Add(xmlDir + fileName, "option file", reason + "; its options are left out");
         document.reset();

@@ -34,8 +34,8 @@ void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& 
         for (const std::string* key : {&perk.code, &perk.shortName, &perk.name}) {
             if (key->empty())
                 continue;
-            perkMap[*key] = perk;
-            perkIndex[LowerCase(*key)] = perk;
+            const auto entry = perkMap.insert_or_assign(*key, perk).first;
+            perkIndex.insert_or_assign(LowerCase(*key), &entry->second);
         }
     }
 }
@@ -68,8 +68,12 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
 
 const Perk* VHXMLTranslator::FindPerk(const std::string& key) const
 {
+    // The key as written first: two perks whose keys differ in letter case only stay apart.
+    const auto exact = perkMap.find(key);
+    if (exact != perkMap.end())
+        return &exact->second;
     const auto found = perkIndex.find(LowerCase(key));
-    return found == perkIndex.end() ? nullptr : &found->second;
+    return found == perkIndex.end() ? nullptr : found->second;
 }
 
 Perk VHXMLTranslator::GetPerk(const std::string& key)

@@ -133,47 +133,51 @@ bool VHXmlDocument::Fail(const std::string& fault)
 
 bool VHXmlDocument::Load(const std::string& filePath)
 {
-    std::string bytes;
+    // The buffer is read into directly, so a document reused for many files keeps its memory.
+    document.reset();
     path = filePath;
-    if (!ReadWholeFile(filePath, bytes))
+    if (!ReadWholeFile(filePath, buffer))
         return Fail("cannot open the file");
-    return LoadBytes(std::move(bytes), filePath);
+    return Parse();
 }
 
 bool VHXmlDocument::LoadBytes(std::string bytes, const std::string& filePath)
 {
+    document.reset();
     path = filePath;
+    buffer = std::move(bytes);
+    return Parse();
+}
+
+bool VHXmlDocument::Parse()
+{
     error.clear();
     reason.clear();
-    document.reset();
     loaded = false;
 
     pugi::xml_encoding encoding = pugi::encoding_utf8;
-    const bool utf8Mark = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    if (HasUtf16Mark(bytes)) {
+    if (HasUtf16Mark(buffer)) {
         encoding = pugi::encoding_auto; // pugixml converts UTF-16 to UTF-8 itself
-        buffer = std::move(bytes);
     } else {
+        const bool utf8Mark = buffer.size() >= 3 && buffer.compare(0, 3, "\xEF\xBB\xBF") == 0;
         if (utf8Mark)
-            bytes.erase(0, 3);
+            buffer.erase(0, 3);
         std::string name;
-        switch (FindDeclaredEncoding(bytes, name)) {
-        case DeclaredEncoding::Utf8:
-            buffer = std::move(bytes);
-            break;
-        case DeclaredEncoding::Latin1:
-            buffer = utf8Mark ? std::move(bytes) : EightBitToUtf8(bytes, false);
-            break;
-        case DeclaredEncoding::Windows1252:
-            buffer = utf8Mark ? std::move(bytes) : EightBitToUtf8(bytes, true);
-            break;
-        case DeclaredEncoding::Unsupported:
+        const DeclaredEncoding declared = FindDeclaredEncoding(buffer, name);
+        if (declared == DeclaredEncoding::Unsupported)
             return Fail("unsupported encoding \"" + name + "\"");
-        }
+        // A byte-order mark says UTF-8 whatever the declaration claims.
+        if (declared != DeclaredEncoding::Utf8 && !utf8Mark)
+            buffer = EightBitToUtf8(buffer, declared == DeclaredEncoding::Windows1252);
     }
 
+    // Comments and processing instructions are left out (they are never data); line ends are
+    // only normalised when the file has a carriage return at all.
+    unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute;
+    if (encoding != pugi::encoding_utf8 || buffer.find('\r') != std::string::npos)
+        options |= pugi::parse_eol;
     const pugi::xml_parse_result result =
-        document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, encoding);
+        document.load_buffer_inplace(buffer.data(), buffer.size(), options, encoding);
     if (!result)
         return Fail(std::string(result.description()) + " at offset " + std::to_string(result.offset));
     loaded = true;

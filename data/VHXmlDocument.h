@@ -28,6 +28,8 @@ public:
     pugi::xml_node Root() const { return document.document_element(); }
 
 private:
+    // Parses buffer in place, converting an 8-bit encoding to UTF-8 first.
+    bool Parse();
     bool Fail(const std::string& reason);
 
     pugi::xml_document document;

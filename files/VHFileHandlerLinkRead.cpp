@@ -1,4 +1,5 @@
 #include "files/VHFileHandler.h"
+#include "files/VHGroupRebuilder.h"
 #include "files/VHLinkItems.h"
 #include "files/VHRosterGameData.h"
 #include "model/Roster.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 
 // Links arrive from strangers, in forum posts and through URL handlers: the reader bounds its work before
 // it rebuilds anything, refuses what would give a broken roster, and skips with a warning what the game
@@ -225,7 +227,10 @@ private:
     bool BuildFieldGuide()
     {
         roster.tags = tags;
-        roster.fieldGuide = data.BuildFieldGuide(ruleset, code, roster.extensions, tags);
+        if (!data.BuildFieldGuide(ruleset, code, roster.extensions, tags, roster.fieldGuide)) {
+            return Fail("The field guide " + Quoted(code) + " of the roster link is not in rule set " +
+                        Quoted(ruleset) + ".");
+        }
         if (!IsAllowedPL(roster.fieldGuide, roster.pl)) {
             return Fail("PL " + std::to_string(roster.pl) +
                         " of the roster link is not offered by field guide " + Quoted(code) + ".");
@@ -233,6 +238,8 @@ private:
         return true;
     }
 
+    // Every group is rebuilt at least once, so a switch that its definition does not allow (the army
+    // command of a group that cannot have it) is cleared as in any other group.
     bool ReadGroupItems(const std::vector<LinkItem>& items)
     {
         for (const LinkItem& item : items) {
@@ -240,28 +247,34 @@ private:
                 ReadGroup(item.value);
             } else if (item.key == "u") {
                 unitIndex = StrToIntDef(item.value, -1);
-            } else if (groupIndex < 0) {
+            } else if (!current) {
                 continue;
             } else if (item.key == "cgv") {
-                CurrentGroup().veteran = true;
+                current->Rebuilt().veteran = true;
+                current->MarkChanged();
             } else if (item.key == "cgac") {
-                CurrentGroup().armyCommandGroup = true;
+                current->Rebuilt().armyCommandGroup = true;
+                current->MarkChanged();
             } else if (item.key == "cgo") {
                 ChooseOption(item.value, false);
             } else if (item.key == "o") {
                 ChooseOption(item.value, true);
             }
         }
+        if (current) {
+            current->Finish();
+        }
         return true;
     }
-
-    CombatGroup& CurrentGroup() { return roster.combatGroups[static_cast<std::size_t>(groupIndex)]; }
 
     // A new group starts without a current unit, so an "o" item never lands on a unit of another group.
     void ReadGroup(const std::string& key)
     {
         unitIndex = -1;
-        groupIndex = -1;
+        if (current) {
+            current->Finish();
+            current.reset();
+        }
         const GroupDef* found = nullptr;
         std::vector<std::string> matches;
         for (const GroupDef& definition : roster.fieldGuide.groupDefs) {
@@ -282,35 +295,30 @@ private:
             result.warnings.push_back(AmbiguityWarning(key, "combat groups", matches));
         }
         roster.AddCombatGroup(CombatGroup(*found));
-        groupIndex = static_cast<int>(roster.combatGroups.size()) - 1;
+        current.emplace(roster, roster.combatGroups.size() - 1);
     }
 
     void ChooseOption(const std::string& key, bool forUnit)
     {
-        CombatGroup& group = CurrentGroup();
-        Unit* unit = nullptr;
-        if (forUnit) {
-            if (unitIndex < 0 || static_cast<std::size_t>(unitIndex) >= group.units.size()) {
-                result.warnings.push_back("Combat group " + Quoted(group.GetName()) + " has no unit " +
-                                          std::to_string(unitIndex) + " for the option of link key " +
-                                          Quoted(key) + "; skipped.");
-                return;
-            }
-            unit = &group.units[static_cast<std::size_t>(unitIndex)];
+        const CombatGroup& group = current->Rebuilt();
+        if (forUnit && (unitIndex < 0 || static_cast<std::size_t>(unitIndex) >= group.units.size())) {
+            result.warnings.push_back("Combat group " + Quoted(group.GetName()) + " has no unit " +
+                                      std::to_string(unitIndex) + " for the option of link key " +
+                                      Quoted(key) + "; skipped.");
+            return;
         }
         const std::vector<std::string> matches = MatchingOptions(group, key);
         if (matches.empty()) {
             result.warnings.push_back("The option of link key " + Quoted(key) +
                                       " is not offered to combat group " + Quoted(group.GetName()) +
                                       "; skipped.");
-        } else {
-            if (matches.size() > 1) {
-                result.warnings.push_back(
-                    AmbiguityWarning(key, "options of combat group " + Quoted(group.GetName()), matches));
-            }
-            group.SelectOptionByName(key, unit, &roster);
+            return;
         }
-        group.Refresh(&roster);
+        if (matches.size() > 1) {
+            result.warnings.push_back(
+                AmbiguityWarning(key, "options of combat group " + Quoted(group.GetName()), matches));
+        }
+        current->Choose(key, forUnit ? unitIndex : -1);
     }
 
     VHRosterGameData& data;
@@ -320,7 +328,7 @@ private:
     std::string code;
     std::set<std::string> tags;
     std::map<std::string, std::vector<std::string>> extensionNames;
-    int groupIndex = -1;
+    std::optional<VHGroupRebuilder> current;
     int unitIndex = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "data/VHXmlDocument.h"
 #include "files/VHFileHandler.h"
+#include "files/VHGroupRebuilder.h"
 #include "files/VHRosterGameData.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
@@ -41,58 +42,57 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// Every child of the group element is preceded by a rebuild, and every unit option chosen is followed by
-// one: each stored choice is judged against the group as the earlier choices have left it.
+// Units are matched by position, counting the units the group holds once the earlier children are
+// applied (units that options add are counted too).
 void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Roster& roster,
                        std::vector<std::string>& warnings)
 {
+    VHGroupRebuilder rebuilder(roster, groupIndex);
     std::size_t unitCounter = 0;
     for (pugi::xml_node child = groupElement.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) {
             continue;
         }
-        CombatGroup* group = &roster.combatGroups[groupIndex];
-        group->Refresh(&roster);
+        CombatGroup& group = rebuilder.Rebuilt();
         const std::string childName = child.name();
         if (childName == "option") {
             const std::string optionName = child.attribute("name").value();
-            if (!IsOffered(*group, optionName)) {
+            if (IsOffered(group, optionName)) {
+                rebuilder.Choose(optionName, -1);
+            } else {
                 warnings.push_back("Option " + Quoted(optionName) + " is not offered to combat group " +
-                                   Quoted(group->GetName()) + " any more; skipped.");
-                continue;
+                                   Quoted(group.GetName()) + " any more; skipped.");
             }
-            group->SelectOptionByName(optionName, nullptr, &roster);
         } else if (childName == "unit") {
-            if (unitCounter >= group->units.size()) {
+            if (unitCounter >= group.units.size()) {
                 Platform().DebugOutput("Unit counter too high when loading");
-                warnings.push_back("Combat group " + Quoted(group->GetName()) + " has only " +
-                                   std::to_string(group->units.size()) +
+                warnings.push_back("Combat group " + Quoted(group.GetName()) + " has only " +
+                                   std::to_string(group.units.size()) +
                                    " units; a further unit entry and its options are skipped.");
                 continue;
             }
-            group->units[unitCounter].customName = child.attribute("customname").value();
-            group->units[unitCounter].number = child.attribute("number").value();
+            group.units[unitCounter].customName = child.attribute("customname").value();
+            group.units[unitCounter].number = child.attribute("number").value();
             for (pugi::xml_node option = child.child("option"); option;
                  option = option.next_sibling("option")) {
-                group = &roster.combatGroups[groupIndex];
-                // An option's rebuild may take units away again.
-                if (unitCounter >= group->units.size()) {
+                const CombatGroup& current = rebuilder.Rebuilt();
+                // A rebuild may take units away again.
+                if (unitCounter >= current.units.size()) {
                     break;
                 }
                 const std::string optionName = option.attribute("name").value();
-                if (IsOffered(*group, optionName)) {
-                    group->SelectOptionByName(optionName, &group->units[unitCounter], &roster);
+                if (IsOffered(current, optionName)) {
+                    rebuilder.Choose(optionName, static_cast<int>(unitCounter));
                 } else {
                     warnings.push_back("Option " + Quoted(optionName) + " is not offered to unit " +
-                                       Quoted(group->units[unitCounter].GetName()) + " of combat group " +
-                                       Quoted(group->GetName()) + " any more; skipped.");
+                                       Quoted(current.units[unitCounter].GetName()) + " of combat group " +
+                                       Quoted(current.GetName()) + " any more; skipped.");
                 }
-                group->Refresh(&roster);
             }
             ++unitCounter;
         }
     }
-    roster.combatGroups[groupIndex].Refresh(&roster);
+    rebuilder.Finish();
 }
 
 void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, std::vector<std::string>& warnings)
@@ -175,7 +175,11 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     for (const std::string& tag : ChildTexts(root.child("tags"))) {
         tags.insert(tag);
     }
-    loaded.fieldGuide = data.BuildFieldGuide(ruleset, code, loaded.extensions, tags);
+    if (!data.BuildFieldGuide(ruleset, code, loaded.extensions, tags, loaded.fieldGuide)) {
+        result.error = "The field guide " + Quoted(code) + " of rule set " + Quoted(ruleset) +
+                       " is not in the game data: " + fileName;
+        return result;
+    }
     loaded.tags = tags;
     // The picture's folder and default come from the new field guide; the stored name then wins.
     loaded.GetImage(imageFolders)->SetFileName(root.attribute("imagename").value());

@@ -17,8 +17,9 @@ public:
     virtual std::vector<std::string> GetRulesetNames() = 0;
     // The extension names of the rule set in the order of the data; none for an unknown rule set.
     virtual std::vector<std::string> GetExtensionNames(const std::string& ruleset) = 0;
-    // The field guide of that code in the rule set, with the extensions and tags applied.
-    virtual FieldGuide BuildFieldGuide(const std::string& ruleset, const std::string& code,
-                                       const std::set<std::string>& extensions,
-                                       const std::set<std::string>& tags) = 0;
+    // Builds the field guide of that code (its name or code) in the rule set, with the extensions and tags
+    // applied; false when the rule set or the field guide is not in the data.
+    virtual bool BuildFieldGuide(const std::string& ruleset, const std::string& code,
+                                 const std::set<std::string>& extensions, const std::set<std::string>& tags,
+                                 FieldGuide& fieldGuide) = 0;
 };

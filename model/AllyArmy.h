@@ -2,7 +2,7 @@
 
 #include <string>
 
-// One army that an ally specification names (an `army` child of an `allySpec` element).
+// One army that an allowed-allies entry names (an `army` child of an `allySpec` element).
 class AllyArmy {
 public:
     std::string code;

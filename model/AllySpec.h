@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// One ally specification of a field guide (an `allySpec` element): which armies may join as allies.
+// One allowed-allies entry of a field guide (an `allySpec` element): which armies may join as allies.
 class AllySpec {
 public:
     std::string parentCode;

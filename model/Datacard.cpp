@@ -9,36 +9,6 @@ const std::string kEmpty;
 
 const char* const kDamageKeys[] = {"damage1", "damage2", "damage3", "damage4", "damage5"};
 
-// Upper-cases ASCII and Latin-1 small letters, the counterpart of LowerCase.
-std::string UpperCaseText(const std::string& text)
-{
-    std::string result = text;
-    for (std::size_t index = 0; index < result.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(result[index]);
-        if (byte >= 'a' && byte <= 'z') {
-            result[index] = static_cast<char>(byte - 0x20);
-        } else if (byte == 0xC3 && index + 1 < result.size()) {
-            // U+00E0 to U+00FE are C3 A0 to C3 BE; U+00F7 (the division sign) is no letter.
-            const auto next = static_cast<unsigned char>(result[index + 1]);
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
-                result[index + 1] = static_cast<char>(next - 0x20);
-            ++index;
-        }
-    }
-    return result;
-}
-
-std::string TrimControls(const std::string& text)
-{
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-        --last;
-    return text.substr(first, last - first);
-}
-
 } // namespace
 
 const std::string& Datacard::StatText(const std::string& key) const
@@ -112,7 +82,7 @@ std::string Datacard::GetDamageTrack() const
     std::string track;
     for (const char* key : kDamageKeys)
         track += StatText(key);
-    return UpperCaseText(TrimControls(track));
+    return UpperCase(Trim(track));
 }
 
 std::string Datacard::GetMovementLine(int line) const

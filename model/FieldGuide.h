@@ -11,7 +11,7 @@
 #include <vector>
 
 // One army list of a rule set as the data reader builds it: its group definitions, validation rules,
-// tags and ally specifications. Rosters and the group-definition browser keep their own copies; copies
+// tags and allowed-allies entries. Rosters and the group-definition browser keep their own copies; copies
 // are deep.
 class FieldGuide {
 public:

@@ -25,6 +25,11 @@ public:
     // or any other word, which no rule acts on.
     std::string type;
 
+    // The attribute's value, or the empty text when the operation has none; never adds an entry.
+    std::string GetAttribute(const std::string& name) const;
+    // The attribute as a decimal integer; the default when it is absent, empty or not a number.
+    int GetIntAttribute(const std::string& name, int defaultValue) const;
+
     // True when the verb is one that is tested before an option is taken: "forbid", "limit", "require",
     // "requireOne", "remove", "removeOne" or "add" (exact, case-sensitive).
     bool IsCondition() const;

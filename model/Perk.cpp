@@ -6,17 +6,6 @@ namespace {
 
 const char* const kTypeNames[] = {"perk", "flaw", "aux", "armor"};
 
-std::string Trimmed(const std::string& text)
-{
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-        --last;
-    return text.substr(first, last - first);
-}
-
 } // namespace
 
 std::string Perk::GetDetails() const
@@ -35,7 +24,7 @@ std::string Perk::GetDetails() const
         appendPart(valueType);
     if (details.empty())
         return {};
-    return " (" + Trimmed(details) + ")";
+    return " (" + Trim(details) + ")";
 }
 
 std::string Perk::GetLabel() const

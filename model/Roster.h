@@ -68,7 +68,7 @@ public:
     int GetTotalTV() const;
     int GetTVLimit() const { return tvLimit; }
     void SetTVLimit(int limit) { tvLimit = limit; }
-    // The TV limit divided by 500 (rounded down), plus the PL.
+    // The TV limit divided by 500 (the whole blocks; a negative limit rounds toward 0), plus the PL.
     int GetSupportPoints() const;
     // The army commander's "ld", the started blocks of 500 points of the TV limit, and the field guide's
     // extra command points per PL times the PL.

@@ -8,6 +8,7 @@ class CombatGroup;
 class Roster;
 class Unit;
 class VHDataCatalog;
+class WeaponRef;
 
 // One operand of an option rule, read from a child element of an operation: what a rule tests on a unit,
 // group or roster, or what it adds, removes or changes. Testing or applying a target never changes it.
@@ -65,10 +66,15 @@ private:
     bool IsNegated() const;
     bool MatchesUnitKind(const Unit& unit, const CombatGroup* group, const Roster& roster) const;
     bool MatchesGroupKind(const CombatGroup& group, const Roster& roster) const;
+    // The kinds that read only the group and the roster, tested alike on a unit and on a group; nothing
+    // for any other kind.
+    std::optional<bool> MatchesContextKind(const CombatGroup* group, const Roster& roster) const;
     bool MatchesChosenOption(const Unit& unit) const;
     bool CountsUnitsInGroup(const CombatGroup& group) const;
     bool MatchesArmyTags(const CombatGroup* group, const Roster& roster) const;
     void ModifyPerk(Unit& unit, VHDataCatalog* reader) const;
+    // A mount filled from the target's attributes, carrying the catalogue's weapon of its code.
+    WeaponRef MakeMount(VHDataCatalog* reader) const;
     void AddWeaponToUnit(Unit& unit, VHDataCatalog* reader) const;
     void AddPerkToUnit(Unit& unit, VHDataCatalog* reader) const;
     void AddUnitToGroup(CombatGroup& group, VHDataCatalog* reader) const;

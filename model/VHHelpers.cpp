@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 namespace {
@@ -143,7 +144,8 @@ void SplitRectHalves(VHRect cell, VHRect& upper, VHRect& lower)
     lower = cell;
     const int half = static_cast<int>((static_cast<long long>(cell.bottom) - cell.top) / 2);
     upper.bottom = cell.bottom - half;
-    lower.top = upper.bottom + 1;
+    // A cell at the very bottom of the coordinate range keeps its lower half there rather than wrap.
+    lower.top = upper.bottom < std::numeric_limits<int>::max() ? upper.bottom + 1 : upper.bottom;
 }
 
 bool ShellOpen(const std::string& file, const std::string& parameters)

@@ -83,15 +83,44 @@ std::string LowerCase(const std::string& text)
         const auto byte = static_cast<unsigned char>(result[index]);
         if (byte >= 'A' && byte <= 'Z') {
             result[index] = static_cast<char>(byte + 0x20);
-        } else if (byte == 0xC3 && index + 1 < result.size()) {
+        } else if (byte == 0xC3 && index + 1 < result.size() && IsContinuation(result[index + 1])) {
             // U+00C0 to U+00DE are C3 80 to C3 9E; U+00D7 (the multiplication sign) is no letter.
             const auto next = static_cast<unsigned char>(result[index + 1]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+            if (next <= 0x9E && next != 0x97)
                 result[index + 1] = static_cast<char>(next + 0x20);
             ++index;
         }
     }
     return result;
+}
+
+std::string UpperCase(const std::string& text)
+{
+    std::string result = text;
+    for (std::size_t index = 0; index < result.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(result[index]);
+        if (byte >= 'a' && byte <= 'z') {
+            result[index] = static_cast<char>(byte - 0x20);
+        } else if (byte == 0xC3 && index + 1 < result.size() && IsContinuation(result[index + 1])) {
+            // U+00E0 to U+00FE are C3 A0 to C3 BE; U+00F7 (the division sign) is no letter.
+            const auto next = static_cast<unsigned char>(result[index + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+                result[index + 1] = static_cast<char>(next - 0x20);
+            ++index;
+        }
+    }
+    return result;
+}
+
+std::string Trim(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+        --last;
+    return text.substr(first, last - first);
 }
 
 bool SameTextIgnoringCase(const std::string& left, const std::string& right)

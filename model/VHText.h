@@ -12,6 +12,14 @@ std::u16string Utf8ToUtf16(const std::string& text);
 // every other byte is kept. This is what "ignoring case" means throughout the program.
 std::string LowerCase(const std::string& text);
 
+// The counterpart of LowerCase: ASCII and Latin-1 small letters (U+00E0 to U+00FE except U+00F7)
+// upper-cased, every other byte kept.
+std::string UpperCase(const std::string& text);
+
+// The text without its leading and trailing characters of code 32 and below (blanks and control
+// characters, NUL included).
+std::string Trim(const std::string& text);
+
 // True when both texts are equal after LowerCase.
 bool SameTextIgnoringCase(const std::string& left, const std::string& right);
 

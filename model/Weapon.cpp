@@ -1,5 +1,6 @@
 #include "model/Weapon.h"
 
+#include "model/VHText.h"
 #include "model/WeaponRef.h"
 
 #include <charconv>
@@ -16,17 +17,6 @@ bool ParseDigits(const std::string& digits, int& number)
     const char* end = digits.data() + digits.size();
     auto [stop, error] = std::from_chars(digits.data(), end, number);
     return error == std::errc() && stop == end;
-}
-
-std::string TrimmedBlanks(const std::string& text)
-{
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-        --last;
-    return text.substr(first, last - first);
 }
 
 // A band the weapon lacks reads as empty; reading never adds it.
@@ -102,7 +92,7 @@ void Weapon::WriteXml(pugi::xml_node node, const WeaponRef* mount) const
 
 bool Weapon::ParseDamage(const std::string& text)
 {
-    const std::string damageText = TrimmedBlanks(text);
+    const std::string damageText = Trim(text);
     int number = 0;
     bool strength = true;
     if (damageText.starts_with("x") || damageText.starts_with("X")) {

@@ -80,7 +80,8 @@ int Roster::GetSupportPoints() const
     return ClampToInt(static_cast<long long>(tvLimit) / 500 + pl);
 }
 
-// The TV term counts started blocks of 500 points: 750 gives 2, 1000 gives 2, 1001 gives 3.
+// The TV term counts started blocks of 500 points: 750 gives 2, 1000 gives 2, 1001 gives 3. It is a
+// truncating division plus one for any remainder, so a negative limit such as -750 gives 0.
 int Roster::GetCommandPoints() const
 {
     long long points = 0;
@@ -91,7 +92,7 @@ int Roster::GetCommandPoints() const
         }
     }
     const long long limit = tvLimit;
-    points += limit / 500 + (limit % 500 > 0 ? 1 : 0);
+    points += limit / 500 + (limit % 500 != 0 ? 1 : 0);
     points += static_cast<long long>(fieldGuide.extraCpPerPl) * pl;
     return ClampToInt(points);
 }

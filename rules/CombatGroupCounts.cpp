@@ -1,4 +1,5 @@
 #include "model/CombatGroup.h"
+#include "rules/ClampToInt.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,11 +28,6 @@ long long PlacesOfFamily(const std::vector<Option>& chosen, const OptionGroup* f
         }
     }
     return places;
-}
-
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 bool FlagSet(const std::map<std::string, bool>& flags, const char* name)

@@ -1,6 +1,7 @@
 #include "model/CombatGroup.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
+#include "rules/UnitHandle.h"
 
 #include <algorithm>
 
@@ -47,9 +48,8 @@ void CombatGroup::RemoveOption(const Option& option, Unit* unit)
     }
 }
 
-// An option's effects may add units to the group and so move every unit in memory: the unit is found
-// again by its id before each option. A unit that is not ours (a scratch unit of the data reader) is
-// used as it is.
+// An option's effects may add units to the group and so move every unit in memory: the unit is followed
+// by its id from one option to the next.
 void CombatGroup::ReapplyUnitOptions(const std::vector<Option>& chosen, Unit* unit, Roster* roster)
 {
     if (unit == nullptr) {
@@ -65,21 +65,16 @@ void CombatGroup::ReapplyUnitOptions(const std::vector<Option>& chosen, Unit* un
             break;
         }
     }
-    const std::string unitId = unit->id;
-    const int startIndex = FindUnitIndex(unitId);
-    const bool member = startIndex >= 0 && &units[startIndex] == unit;
+    const UnitHandle handle(*this, unit);
     unit->options.clear();
     for (const Option& option : *remembered) {
-        if (member) {
-            const int index = FindUnitIndex(unitId);
-            if (index < 0) {
-                return;
-            }
-            unit = &units[index];
+        Unit* current = handle.Find();
+        if (current == nullptr) {
+            return;
         }
-        if (option.CanApply(unit, this, roster)) {
-            RecordOption(option, unit);
-            option.ApplyUnitEffects(this, unit, roster);
+        if (option.CanApply(current, this, roster)) {
+            RecordOption(option, current);
+            option.ApplyUnitEffects(this, current, roster);
         }
     }
 }

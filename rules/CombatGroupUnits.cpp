@@ -1,19 +1,10 @@
 #include "model/CombatGroup.h"
 #include "model/VHHelpers.h"
+#include "rules/ClampToInt.h"
 
 #include <algorithm>
 #include <climits>
 #include <utility>
-
-namespace {
-
-// TVs are summed in 64 bits so that data with huge values saturates instead of wrapping.
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-} // namespace
 
 // Unlike the default constructor, which fills in the default flags for scratch groups, a group built from
 // a definition carries exactly the definition's flags.

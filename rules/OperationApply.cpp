@@ -9,53 +9,24 @@
 #include "model/Option.h"
 #include "model/Roster.h"
 #include "model/Unit.h"
+#include "rules/UnitHandle.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
 
-bool IsMember(const CombatGroup& group, const Unit* unit)
-{
-    for (const Unit& member : group.units) {
-        if (&member == unit)
-            return true;
-    }
-    return false;
-}
-
-Unit* FindMember(CombatGroup& group, const std::string& unitId)
-{
-    for (Unit& member : group.units) {
-        if (member.id == unitId)
-            return &member;
-    }
-    return nullptr;
-}
-
-// A unit followed across changes of the group's units.
-struct UnitHandle {
-    CombatGroup& group;
-    std::string id;
-    Unit* outside;
-
-    UnitHandle(CombatGroup& owner, Unit* unit)
-        : group(owner), id(unit->id), outside(IsMember(owner, unit) ? nullptr : unit)
-    {}
-
-    Unit* Find() const { return outside != nullptr ? outside : FindMember(group, id); }
-};
-
 // The ids of the units that a section option acts on, in unit order. A unit without a section has no
 // section partners: the option acts on it alone, never on every unit that lacks a section.
-std::vector<std::string> SectionUnitIds(const std::string& section, const UnitHandle& chosen)
+std::vector<std::string> SectionUnitIds(const std::string& section, CombatGroup& group,
+                                        const UnitHandle& chosen)
 {
     std::vector<std::string> ids;
     if (section.empty()) {
-        ids.push_back(chosen.id);
+        ids.push_back(chosen.Id());
         return ids;
     }
-    for (const Unit* member : GetUnitsInSection(section, &chosen.group))
+    for (const Unit* member : GetUnitsInSection(section, &group))
         ids.push_back(member->id);
     return ids;
 }
@@ -132,6 +103,10 @@ bool Operation::ApplyToSection(Unit* unit, CombatGroup* group, const Option* opt
 {
     if (unit == nullptr || group == nullptr)
         return false;
+    // Like the unit path, an addition without targets adds nothing; it must not count as an option that
+    // acted (a veteran option would use up an allowance for nothing).
+    if (type == "add" && targets.empty())
+        return false;
     VHDataCatalog* reader = group->currentDef.reader;
     const UnitHandle chosen(*group, unit);
     const std::string section = unit->section;
@@ -143,13 +118,17 @@ bool Operation::ApplyToSection(Unit* unit, CombatGroup* group, const Option* opt
     bool result = true;
     bool unitAdded = false;
     while (true) {
-        const std::vector<std::string> ids = SectionUnitIds(section, chosen);
+        const std::vector<std::string> ids = SectionUnitIds(section, *group, chosen);
         const auto next = std::find_if(ids.begin(), ids.end(),
                                        [&](const std::string& id) { return visited.count(id) == 0; });
         if (next == ids.end())
             break;
         visited.insert(*next);
-        Unit* nextUnit = *next == chosen.id ? chosen.Find() : FindMember(*group, *next);
+        Unit* nextUnit = chosen.Find();
+        if (*next != chosen.Id()) {
+            const int index = group->FindUnitIndex(*next);
+            nextUnit = index < 0 ? nullptr : &group->units[static_cast<std::size_t>(index)];
+        }
         if (nextUnit == nullptr)
             continue;
         const UnitHandle member(*group, nextUnit);

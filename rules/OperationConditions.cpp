@@ -9,23 +9,16 @@
 
 #include <algorithm>
 
-namespace {
-
-int IntAttribute(const Operation& operation, const std::string& name, int defaultValue)
+std::string Operation::GetAttribute(const std::string& name) const
 {
-    const auto found = operation.attributes.find(name);
-    if (found == operation.attributes.end())
-        return defaultValue;
-    return Target::ParseInteger(found->second).value_or(defaultValue);
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string() : found->second;
 }
 
-std::string Attribute(const Operation& operation, const std::string& name)
+int Operation::GetIntAttribute(const std::string& name, int defaultValue) const
 {
-    const auto found = operation.attributes.find(name);
-    return found == operation.attributes.end() ? std::string() : found->second;
+    return Target::ParseInteger(GetAttribute(name)).value_or(defaultValue);
 }
-
-} // namespace
 
 bool Operation::IsSatisfied(const Unit* unit, const CombatGroup* group, const Option* option,
                             const Roster* roster) const
@@ -36,7 +29,7 @@ bool Operation::IsSatisfied(const Unit* unit, const CombatGroup* group, const Op
         return false;
     // On a "limit" the scope says what to count, and a unit option's limit counts within the group itself;
     // read as a switch to the group-level test it would make every limit condition hold.
-    const bool groupScoped = Attribute(*this, "scope") == "group" && type != "limit";
+    const bool groupScoped = GetAttribute("scope") == "group" && type != "limit";
     if (option->scope == "group" || groupScoped)
         return IsSatisfiedForGroup(group, option, roster);
     if (option->scope == "section") {
@@ -78,11 +71,11 @@ bool Operation::IsSatisfiedForUnit(const Unit* unit, const CombatGroup* group, c
         return true;
     }
     if (type == "limit") {
-        const int max = IntAttribute(*this, "max", 1000);
-        const int min = IntAttribute(*this, "min", -1);
+        const int max = GetIntAttribute("max", 1000);
+        const int min = GetIntAttribute("min", -1);
         if (max == 1000 && min == -1)
             return true;
-        if (Attribute(*this, "scope") != "group")
+        if (GetAttribute("scope") != "group")
             return true;
         int count = 0;
         for (const Target& target : targets) {
@@ -143,10 +136,10 @@ bool Operation::IsLimitReached(const CombatGroup* group, const Operation& candid
 {
     if (type != "limit")
         return false;
-    const int max = IntAttribute(*this, "max", -1);
+    const int max = GetIntAttribute("max", -1);
     if (max == -1)
         return false;
-    const std::string scope = Attribute(*this, "scope");
+    const std::string scope = GetAttribute("scope");
     const bool groupScope = scope == "group";
     const bool rosterScope = scope == "army" || scope == "roster";
     if (!groupScope && !rosterScope)

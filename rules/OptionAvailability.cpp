@@ -1,6 +1,7 @@
 #include "model/CombatGroup.h"
 #include "model/Option.h"
 #include "model/Roster.h"
+#include "rules/ClampToInt.h"
 
 #include <algorithm>
 #include <climits>
@@ -142,17 +143,14 @@ bool Option::ExceedsLimits(const CombatGroup* group, const Roster* roster) const
         byGroupFamily += member.CountOptionsOfGroup(*this, true);
         byLocalFamily += member.CountOptionsOfGroup(*this, false);
     }
-    const auto toInt = [](long long value) {
-        return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-    };
     for (const auto& [family, familyCount] :
          {std::pair{groupLimits.get(), byGroupFamily}, std::pair{localLimits.get(), byLocalFamily}}) {
         if (family == nullptr) {
             continue;
         }
-        if (family->IsAtCount(toInt(byName), tvLimit, takesUp) ||
-            family->IsAtCount(toInt(familyCount), tvLimit, takesUp) ||
-            family->ExceedsPerPL(toInt(familyCount), roster->pl, takesUp)) {
+        if (family->IsAtCount(ClampToInt(byName), tvLimit, takesUp) ||
+            family->IsAtCount(ClampToInt(familyCount), tvLimit, takesUp) ||
+            family->ExceedsPerPL(ClampToInt(familyCount), roster->pl, takesUp)) {
             return true;
         }
     }

@@ -1,16 +1,5 @@
 #include "model/Option.h"
 
-namespace {
-
-const std::string& Attribute(const std::map<std::string, std::string>& attributes, const char* name)
-{
-    static const std::string empty;
-    const auto found = attributes.find(name);
-    return found != attributes.end() ? found->second : empty;
-}
-
-} // namespace
-
 bool Option::operator==(const Option& other) const
 {
     return text == other.text && veteran == other.veteran && tv == other.tv && fmtv == other.fmtv &&
@@ -27,7 +16,7 @@ bool Option::IsVeteranOption() const
 bool Option::ForbidsFurtherOptions() const
 {
     for (const Operation& operation : operations) {
-        if (operation.type == "forbid" && Attribute(operation.attributes, "type") == "furtherOptions") {
+        if (operation.type == "forbid" && operation.GetAttribute("type") == "furtherOptions") {
             return true;
         }
     }
@@ -44,20 +33,20 @@ bool Option::Forbids(const Option* other) const
             continue;
         }
         // A forbid of card swaps decides alone, whatever else the operation holds.
-        if (Attribute(operation.attributes, "swaps") == "true") {
+        if (operation.GetAttribute("swaps") == "true") {
             return other->AddsDatacard();
         }
         for (const Target& target : operation.targets) {
             if (target.kind != "option") {
                 continue;
             }
-            if (Attribute(target.attributes, "text") == other->text) {
+            if (target.GetAttribute("text") == other->text) {
                 return true;
             }
-            if (Attribute(target.attributes, "veteran") == "true" && other->veteran) {
+            if (target.GetAttribute("veteran") == "true" && other->veteran) {
                 return true;
             }
-            if (Attribute(target.attributes, "type") == "non-skill") {
+            if (target.GetAttribute("type") == "non-skill") {
                 return !other->ModifiesSkill("skill");
             }
         }
@@ -90,7 +79,7 @@ int Option::GetApplyOrder() const
             continue;
         }
         for (const Target& target : operation.targets) {
-            if (target.kind == "scope" && Attribute(target.attributes, "name") == "leader") {
+            if (target.kind == "scope" && target.GetAttribute("name") == "leader") {
                 return 0;
             }
         }

@@ -58,14 +58,19 @@ void Target::AddToUnit(Unit* unit, CombatGroup* group, VHDataCatalog* reader, Ro
     }
 }
 
-void Target::AddWeaponToUnit(Unit& unit, VHDataCatalog* reader) const
+WeaponRef Target::MakeMount(VHDataCatalog* reader) const
 {
     WeaponRef mount;
     mount.Init(attributes);
     if (reader != nullptr)
         mount.weapon = reader->GetWeapon(mount.code);
+    return mount;
+}
+
+void Target::AddWeaponToUnit(Unit& unit, VHDataCatalog* reader) const
+{
     // Without "pos" the weapon goes first.
-    unit.datacard.InsertWeapon(mount, GetIntAttribute("pos", 0));
+    unit.datacard.InsertWeapon(MakeMount(reader), GetIntAttribute("pos", 0));
 }
 
 void Target::AddPerkToUnit(Unit& unit, VHDataCatalog* reader) const

@@ -7,6 +7,7 @@
 #include "model/Unit.h"
 #include "model/VHDataCatalog.h"
 #include "platform/VHPlatform.h"
+#include "rules/ClampToInt.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,10 +23,7 @@ void Target::AddToGroup(CombatGroup* group, VHDataCatalog* reader, Unit* /*unit*
     } else if (kind == "type") {
         group->type = GetAttribute("name");
     } else if (kind == "weapon") {
-        WeaponRef mount;
-        mount.Init(attributes);
-        if (reader != nullptr)
-            mount.weapon = reader->GetWeapon(mount.code);
+        const WeaponRef mount = MakeMount(reader);
         for (Unit& member : group->units)
             member.datacard.InsertWeapon(mount, 99);
     } else if (kind == "army") {
@@ -46,8 +44,7 @@ void Target::AddToGroup(CombatGroup* group, VHDataCatalog* reader, Unit* /*unit*
                                " to cg " + group->GetName());
     } else if (kind == "vetcost") {
         int& cost = group->currentDef.additionalVeteranSlotCost;
-        const long long sum = static_cast<long long>(cost) + GetIntAttribute("value", 0);
-        cost = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+        cost = ClampToInt(static_cast<long long>(cost) + GetIntAttribute("value", 0));
     } else {
         // Units are found by position: no addition of this kind adds a unit, but none keeps a pointer.
         for (std::size_t position = 0; position < group->units.size(); ++position)

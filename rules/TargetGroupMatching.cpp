@@ -15,12 +15,10 @@ bool Target::MatchesGroup(const CombatGroup* group, const Roster* roster) const
 
 bool Target::MatchesGroupKind(const CombatGroup& group, const Roster& roster) const
 {
+    if (const std::optional<bool> context = MatchesContextKind(&group, roster))
+        return *context;
     if (kind == "unit")
         return CountsUnitsInGroup(group);
-    if (kind == "roster") {
-        const std::string pl = GetAttribute("pl");
-        return !pl.empty() && GetIntAttribute("pl", 0) == roster.pl;
-    }
     if (kind == "scope") {
         const std::string name = GetAttribute("name");
         if (name == "armycommandgroup")
@@ -41,16 +39,6 @@ bool Target::MatchesGroupKind(const CombatGroup& group, const Roster& roster) co
         }
         return false;
     }
-    if (kind == "type")
-        return group.type == GetAttribute("name");
-    if (kind == "group") {
-        // An empty attribute asks for nothing, as on a unit.
-        const std::string name = GetAttribute("name");
-        if (!name.empty() && name != group.currentDef.name && name != group.currentDef.group)
-            return false;
-        const std::string type = GetAttribute("type");
-        return type.empty() || type == group.type;
-    }
     if (kind == "weapon") {
         // The group carries the weapon when one of its units' cards does.
         for (const Unit& unit : group.units) {
@@ -59,12 +47,6 @@ bool Target::MatchesGroupKind(const CombatGroup& group, const Roster& roster) co
         }
         return false;
     }
-    if (kind == "army")
-        return MatchesArmyTags(&group, roster);
-    if (kind == "pl")
-        return GetIntAttribute("value", 0) == roster.pl;
-    if (kind == "period")
-        return roster.fieldGuide.period == GetAttribute("name");
     if (kind == "tag")
         return roster.tags.count(GetAttribute("name")) != 0;
     if (kind == "flag") {

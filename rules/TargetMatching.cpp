@@ -68,6 +68,8 @@ bool Target::Matches(const Unit* unit, const CombatGroup* group, const Roster* r
 
 bool Target::MatchesUnitKind(const Unit& unit, const CombatGroup* group, const Roster& roster) const
 {
+    if (const std::optional<bool> context = MatchesContextKind(group, roster))
+        return *context;
     const Datacard& card = unit.datacard;
     if (kind == "datacard") {
         // The first attribute given decides.
@@ -117,9 +119,17 @@ bool Target::MatchesUnitKind(const Unit& unit, const CombatGroup* group, const R
     }
     if (kind == "section")
         return unit.section == GetAttribute("name");
+    if (kind == "movementType")
+        return card.HasMovementType(GetAttribute("code"));
+    return false;
+}
+
+std::optional<bool> Target::MatchesContextKind(const CombatGroup* group, const Roster& roster) const
+{
     if (kind == "army")
         return MatchesArmyTags(group, roster);
     if (kind == "group") {
+        // An empty attribute asks for nothing.
         const std::string name = GetAttribute("name");
         const std::string type = GetAttribute("type");
         if (group == nullptr)
@@ -128,8 +138,6 @@ bool Target::MatchesUnitKind(const Unit& unit, const CombatGroup* group, const R
             return false;
         return type.empty() || type == group->type;
     }
-    if (kind == "movementType")
-        return card.HasMovementType(GetAttribute("code"));
     if (kind == "type")
         return group != nullptr && group->type == GetAttribute("name");
     if (kind == "pl")
@@ -140,7 +148,7 @@ bool Target::MatchesUnitKind(const Unit& unit, const CombatGroup* group, const R
         const std::string pl = GetAttribute("pl");
         return !pl.empty() && GetIntAttribute("pl", 0) == roster.pl;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Target::MatchesChosenOption(const Unit& unit) const

@@ -4,19 +4,13 @@
 #include "model/Target.h"
 #include "model/Unit.h"
 #include "model/VHDataCatalog.h"
+#include "rules/ClampToInt.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 
 namespace {
-
-// Numbers from the data may be anything; sums stay at the ends of int instead of wrapping.
-int AddClamped(int base, int increment)
-{
-    const long long sum = static_cast<long long>(base) + increment;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
 
 // The four types a type change steps through, from the lowest.
 constexpr std::array<const char*, 4> kSteppedTypes = {"Core", "Auxiliary", "Specialist", "Elite"};
@@ -61,13 +55,14 @@ void Target::ModifyUnit(Unit* unit, CombatGroup* group, VHDataCatalog* reader) c
     const int value = GetIntAttribute("value", 0);
     if (kind == "skill") {
         int& skill = unit->skills[GetAttribute("name")];
-        skill = AddClamped(skill, value);
+        skill = ClampToInt(static_cast<long long>(skill) + value);
     } else if (kind == "stat") {
         // Only a stat that is a plain number is changed; "4+" or an absent stat stays as it is.
         const std::string name = GetAttribute("name");
         const std::optional<int> current = ParseInteger(unit->datacard.GetStat(name));
         if (current)
-            unit->datacard.SetStat(name, std::to_string(AddClamped(*current, value)));
+            unit->datacard.SetStat(name,
+                                   std::to_string(ClampToInt(static_cast<long long>(*current) + value)));
     } else if (kind == "tv") {
         unit->tv = value;
         unit->fmtv = value;
@@ -93,7 +88,7 @@ void Target::ModifyPerk(Unit& unit, VHDataCatalog* reader) const
     } else if (reader != nullptr) {
         perk = reader->GetPerk(code);
     }
-    perk.value = std::to_string(AddClamped(current, GetIntAttribute("value", 0)));
+    perk.value = std::to_string(ClampToInt(static_cast<long long>(current) + GetIntAttribute("value", 0)));
     unit.datacard.ReplacePerk(perk);
 }
 

@@ -8,7 +8,6 @@
   <xsl:template match="/roster">
     <html>
       <head>
-        <meta charset="utf-8"/>
         <title><xsl:value-of select="@name"/></title>
         <link rel="stylesheet" type="text/css" href="shortroster.css"/>
       </head>

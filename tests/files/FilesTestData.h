@@ -32,14 +32,25 @@ public:
         const auto found = extensions.find(ruleset);
         return found == extensions.end() ? std::vector<std::string>() : found->second;
     }
-    FieldGuide BuildFieldGuide(const std::string& ruleset, const std::string& code,
-                               const std::set<std::string>& selectedExtensions,
-                               const std::set<std::string>& tags) override
+    bool BuildFieldGuide(const std::string& ruleset, const std::string& code,
+                         const std::set<std::string>& selectedExtensions, const std::set<std::string>& tags,
+                         FieldGuide& fieldGuide) override
     {
         builds.push_back({ruleset, code, selectedExtensions, tags});
         const auto found = fieldGuides.find({ruleset, code});
-        FieldGuide guide = found == fieldGuides.end() ? FieldGuide() : found->second;
-        guide.ruleset = ruleset;
+        if (found == fieldGuides.end()) {
+            fieldGuide = FieldGuide();
+            return false;
+        }
+        fieldGuide = found->second;
+        fieldGuide.ruleset = ruleset;
+        return true;
+    }
+
+    FieldGuide Build(const std::string& ruleset, const std::string& code)
+    {
+        FieldGuide guide;
+        BuildFieldGuide(ruleset, code, {}, {}, guide);
         return guide;
     }
 };
@@ -78,7 +89,7 @@ inline GroupDef MakeGroupDef(const std::string& name, const std::string& army, c
     return definition;
 }
 
-// The names of the link example: rule set Standard, field guide SRF with two group definitions.
+// The names of the link example: rule set Standard, field guide SRF with its group definitions.
 inline MemoryGameData ExampleGameData()
 {
     MemoryGameData data;
@@ -112,7 +123,7 @@ inline Roster ExampleRoster(MemoryGameData& data)
     roster.description = "Two cadres.\r\nSecond line & <more>.";
     roster.extensions = {"Night Ops"};
     roster.tags = {"Mercenary"};
-    roster.fieldGuide = data.BuildFieldGuide("Standard", "SRF", roster.extensions, roster.tags);
+    data.BuildFieldGuide("Standard", "SRF", roster.extensions, roster.tags, roster.fieldGuide);
     data.builds.clear();
 
     roster.AddCombatGroup(CombatGroup(*roster.fieldGuide.FindGroupDef("Strike Cadre", "SRF")));

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"NotXml", "broken-not-xml.vhr", "Not a roster file"},
                     BrokenCase{"Empty", "broken-empty.vhr", "Not a roster file"},
                     BrokenCase{"OtherRoot", "broken-other-root.vhr", "no roster element"},
-                    BrokenCase{"NoFieldGuide", "broken-no-fieldguide.vhr", "names no field guide"}),
+                    BrokenCase{"NoFieldGuide", "broken-no-fieldguide.vhr", "names no field guide"},
+                    BrokenCase{"UnknownFieldGuide", "broken-unknown-fieldguide.vhr", "field guide \"XYZ\""}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, AGroupTheFieldGuideLacksIsSkippedWithAWarning)

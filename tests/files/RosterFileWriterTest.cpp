@@ -90,7 +90,7 @@ TEST(RosterFileWriter, AGroupVeteranOnlyByItsDefinitionIsWrittenAsNotVeteran)
 {
     MemoryGameData data = ExampleGameData();
     Roster roster;
-    roster.fieldGuide = data.BuildFieldGuide("Standard", "SRF", {}, {});
+    roster.fieldGuide = data.Build("Standard", "SRF");
     GroupDef definition = *roster.fieldGuide.FindGroupDef("Strike Cadre", "SRF");
     definition.flags[GroupDef::AlwaysVeteranFlag] = true;
     roster.AddCombatGroup(CombatGroup(definition));

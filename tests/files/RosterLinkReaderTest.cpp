@@ -73,7 +73,7 @@ TEST(RosterLinkReader, ValuesWithBlanksCommasAndQuotesComeBackWhole)
 {
     MemoryGameData data = ExampleGameData();
     Roster original;
-    original.fieldGuide = data.BuildFieldGuide("Standard", "SRF", {}, {});
+    original.fieldGuide = data.Build("Standard", "SRF");
     original.tags = {"Night Raiders", "Say \"hi\", e", "Tab\there"};
     VHFileHandler handler("");
     for (const bool bbCode : {false, true}) {
@@ -174,6 +174,7 @@ TEST(RosterLinkReader, RuleSetsSharingAKeyWarnAndTheFirstWins)
 {
     MemoryGameData data = ExampleGameData();
     data.rulesets = {"Rules 3", "Rules 397"};
+    data.fieldGuides[{"Rules 3", "SRF"}] = data.fieldGuides[{"Standard", "SRF"}];
     Roster roster;
     const VHRosterLoadResult result = ReadLink(data, roster, "roster$rs=656,a=SRF,e");
     ASSERT_TRUE(result.ok) << result.error;
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TooLong", "roster$rs=ywr,a=SRF,t=" + std::string(70000, 'x') + ",e", "too long"},
         RefusedCase{"TooManyItems", ManyItems(4002), "too many items"},
         RefusedCase{"UnknownRuleSet", "roster$rs=zzzz,a=SRF,e", "rule set of the roster link was not found"},
+        RefusedCase{"UnknownFieldGuide", "roster$rs=ywr,a=XYZ,e", "field guide \"XYZ\""},
         RefusedCase{"NoRuleSet", "roster$a=SRF,tv=750,e", "names no rule set"},
         RefusedCase{"TruncatedBeforeRuleSet", "roster$r", "names no rule set"},
         RefusedCase{"TvNotANumber", "roster$rs=ywr,a=SRF,tv=abc,e", "TV limit \"abc\""},
@@ -265,6 +267,24 @@ TEST(RosterLinkReader, OpenRosterReadsALinkText)
         VHFileHandler("").OpenRoster(&roster, "vornhald://" + kExampleLink, data);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(roster.combatGroups.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Every group of a link is rebuilt, options or not, so a link cannot give the army command to a group
+// whose definition does not allow it.
+TEST(RosterLinkReader, AGroupWithoutOptionsIsRebuiltToo)
+{
+    MemoryGameData data = ExampleGameData();
+    data.fieldGuides[{"Standard", "SRF"}].groupDefs[1].flags[GroupDef::CanBeArmycommanderFlag] = false;
+    Roster roster;
+    const VHRosterLoadResult result =
+        ReadLink(data, roster, "roster$rs=ywr,a=SRF,cg=kac,cgac=1,cg=7pj,cgac=1,e");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(roster.combatGroups.at(0).armyCommandGroup);
+    EXPECT_TRUE(roster.combatGroups.at(1).armyCommandGroup);
 }
 
 } // namespace

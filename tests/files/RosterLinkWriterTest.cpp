@@ -45,7 +45,7 @@ TEST(RosterLinkWriter, OnlyUnitsWithOptionsGetAPositionItem)
 {
     MemoryGameData data = ExampleGameData();
     Roster roster;
-    roster.fieldGuide = data.BuildFieldGuide("Standard", "SRF", {}, {});
+    roster.fieldGuide = data.Build("Standard", "SRF");
     GroupDef definition = *roster.fieldGuide.FindGroupDef("Fire Support Cadre", "SRF");
     definition.units.push_back(MakeUnit("Gunner"));
     roster.AddCombatGroup(CombatGroup(definition));

@@ -15,12 +15,12 @@ public:
 
     std::vector<std::string> GetRulesetNames() override { return {guide.ruleset}; }
     std::vector<std::string> GetExtensionNames(const std::string&) override { return {}; }
-    FieldGuide BuildFieldGuide(const std::string& ruleset, const std::string&, const std::set<std::string>&,
-                               const std::set<std::string>&) override
+    bool BuildFieldGuide(const std::string& ruleset, const std::string&, const std::set<std::string>&,
+                         const std::set<std::string>&, FieldGuide& fieldGuide) override
     {
-        FieldGuide built = guide;
-        built.ruleset = ruleset;
-        return built;
+        fieldGuide = guide;
+        fieldGuide.ruleset = ruleset;
+        return true;
     }
 
 private:

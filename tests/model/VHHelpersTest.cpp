@@ -4,6 +4,7 @@
 #include "VHRectPrinting.h"
 #include "model/TAutoHourglass.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -214,6 +215,11 @@ TEST(SplitRectHalves, SplitsTheHeightWithTheLowerHalfOneBelow)
         {"even height", {5, 10, 40, 30}, {5, 10, 40, 20}, {5, 21, 40, 30}},
         {"no height", {0, 10, 8, 10}, {0, 10, 8, 10}, {0, 11, 8, 10}},
         {"upside down halves toward zero", {0, 10, 8, 5}, {0, 10, 8, 7}, {0, 8, 8, 5}},
+        {"at the end of the range the lower half does not wrap",
+         {0, INT_MAX, 8, INT_MAX},
+         {0, INT_MAX, 8, INT_MAX},
+         {0, INT_MAX, 8, INT_MAX}},
+        {"the whole range", {0, INT_MIN, 8, INT_MAX}, {0, INT_MIN, 8, 0}, {0, 1, 8, INT_MAX}},
     };
     for (const Case& testCase : cases) {
         VHRect upper;

@@ -195,7 +195,9 @@ TEST(VHImage, CopiesKeepTheNamesButLoadTheirOwnPicture)
     ASSERT_NE(assigned.GetPicture(), nullptr);
     EXPECT_EQ(assigned.GetPicture()->height, 200);
 
-    assigned = assigned;
+    // Assigning a picture to itself keeps what it has loaded.
+    const VHImage& same = assigned;
+    assigned = same;
     EXPECT_TRUE(assigned.IsLoaded());
 }
 

@@ -43,10 +43,62 @@ TEST(LowerCase, FoldsAsciiAndLatin1CapitalsOnly)
         {"lower-case letters stay", "\xC3\xA4", "\xC3\xA4"},
         {"letters beyond latin-1 stay", "\xC5\x81", "\xC5\x81"},
         {"a lone lead byte at the end", "A\xC3", "a\xC3"},
+        {"a lead byte before an ascii capital",
+         "\xC3"
+         "A",
+         "\xC3"
+         "a"},
         {"continuation bytes are not ascii", "\xE2\x82\xAC", "\xE2\x82\xAC"},
     };
     for (const Case& testCase : cases)
         EXPECT_EQ(LowerCase(testCase.text), testCase.expected) << testCase.name;
+}
+
+TEST(UpperCase, RaisesAsciiAndLatin1SmallLettersOnly)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"ascii", "slh 2", "SLH 2"},
+        {"a grave to A grave", "\xC3\xA0", "\xC3\x80"},
+        {"thorn, the last small letter with a capital", "\xC3\xBE", "\xC3\x9E"},
+        {"y umlaut has no latin-1 capital", "\xC3\xBF", "\xC3\xBF"},
+        {"division sign is no letter", "\xC3\xB7", "\xC3\xB7"},
+        {"sharp s stays", "\xC3\x9F", "\xC3\x9F"},
+        {"capitals stay", "\xC3\x84", "\xC3\x84"},
+        {"a lead byte before an ascii letter",
+         "\xC3"
+         "a",
+         "\xC3"
+         "A"},
+        {"a lone lead byte at the end", "a\xC3", "A\xC3"},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(UpperCase(testCase.text), testCase.expected) << testCase.name;
+}
+
+TEST(Trim, DropsBlanksAndControlCharactersAtBothEnds)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"blanks", "  AP  ", "AP"},
+        {"inner blanks stay", " Twin AP ", "Twin AP"},
+        {"tabs and line ends", "\t\r\nAP\n", "AP"},
+        {"a NUL byte counts as a control character", "\0AP\0"s, "AP"},
+        {"blanks only", " \t ", ""},
+        {"the empty text", "", ""},
+        {"bytes above 127 stay", "\xC3\xA9 ", "\xC3\xA9"},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(Trim(testCase.text), testCase.expected) << testCase.name;
 }
 
 TEST(SameTextIgnoringCase, ComparesAfterFolding)

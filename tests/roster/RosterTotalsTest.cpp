@@ -37,24 +37,41 @@ TEST(RosterTotalsTest, ANewRosterHasThreeSupportAndTwoCommandPoints)
     EXPECT_EQ(roster.GetCommandPoints(), 2);
 }
 
+// Support points: the whole blocks of 500 of the TV limit plus the PL. Command points: the started blocks
+// of 500 plus the field guide's extra points per PL times the PL (no army commander here).
 struct PointsCase {
     const char* name;
     int tvLimit;
+    int pl;
+    int extraCpPerPl;
     int support;
     int command;
 };
 
 const PointsCase kPointsCases[] = {
-    {"Limit0", 0, 2, 0},     {"Limit499", 499, 2, 1},   {"Limit500", 500, 3, 1},
-    {"Limit750", 750, 3, 2}, {"Limit1000", 1000, 4, 2}, {"Limit1001", 1001, 4, 3},
+    {"Limit0", 0, 2, 0, 2, 0},
+    {"Limit499", 499, 2, 0, 2, 1},
+    {"Limit500", 500, 2, 0, 3, 1},
+    {"Limit750", 750, 2, 0, 3, 2},
+    {"Limit1000", 1000, 2, 0, 4, 2},
+    {"Limit1001", 1001, 2, 0, 4, 3},
+    {"Limit499AtPl1", 499, 1, 0, 1, 1},
+    {"Limit2000AtPl4", 2000, 4, 0, 8, 4},
+    {"ExtraPerPlAtPl3", 750, 3, 2, 4, 2 + 6},
+    {"NegativeExtraPerPl", 750, 2, -1, 3, 2 - 2},
+    {"PlZero", 1250, 0, 5, 2, 3},
+    {"NegativeLimitTruncates", -750, 2, 0, 1, 0},
+    {"NegativeLimitWholeBlock", -1000, 2, 0, 0, -2},
 };
 
 class RosterPointsTest : public testing::TestWithParam<PointsCase> {};
 
-TEST_P(RosterPointsTest, SupportRoundsDownCommandCountsStartedBlocks)
+TEST_P(RosterPointsTest, SupportCountsWholeBlocksCommandCountsStartedBlocks)
 {
     Roster roster;
     roster.SetTVLimit(GetParam().tvLimit);
+    roster.pl = GetParam().pl;
+    roster.fieldGuide.extraCpPerPl = GetParam().extraCpPerPl;
     EXPECT_EQ(roster.GetTVLimit(), GetParam().tvLimit);
     EXPECT_EQ(roster.GetSupportPoints(), GetParam().support);
     EXPECT_EQ(roster.GetCommandPoints(), GetParam().command);
@@ -76,6 +93,32 @@ TEST(RosterTotalsTest, CommandPointsAddTheCommandersLeadershipAndTheFieldGuidesE
 
     roster.combatGroups[0].units[0].skills.erase("ld");
     EXPECT_EQ(roster.GetCommandPoints(), 2 + 6);
+    // Reading the commander's leadership adds no entry to the skills.
+    EXPECT_TRUE(roster.combatGroups[0].units[0].skills.empty());
+}
+
+TEST(RosterTotalsTest, TheCommanderIsTheFirstArmyCommandGroupsLeader)
+{
+    Roster roster;
+    CombatGroup other = MakeGroup("Core");
+    other.units[0].skills["ld"] = 9;
+    roster.AddCombatGroup(other);
+
+    CombatGroup command = MakeGroup("Core");
+    command.armyCommandGroup = true;
+    Unit trooper;
+    trooper.skills["ld"] = 1;
+    command.units.insert(command.units.begin(), trooper);
+    command.units[1].skills["ld"] = 4;
+    roster.AddCombatGroup(command);
+
+    CombatGroup later = MakeGroup("Core");
+    later.armyCommandGroup = true;
+    later.units[0].skills["ld"] = 8;
+    roster.AddCombatGroup(later);
+
+    ASSERT_EQ(roster.GetArmyCommander(), &roster.combatGroups[1].units[1]);
+    EXPECT_EQ(roster.GetCommandPoints(), 4 + 2);
 }
 
 TEST(RosterTotalsTest, OnlyTheFirstArmyCommandGroupGivesTheCommander)

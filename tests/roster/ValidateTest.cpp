@@ -338,6 +338,31 @@ TEST(RosterValidate, GroupMinimumOfAGroupFamilyCountsGroupAndUnitOptions)
     EXPECT_TRUE(roster.Validate().empty());
 }
 
+TEST(RosterValidate, GroupMinimumOfAUnitFamilyLeavesGroupOptionsOut)
+{
+    // The family's last option decides: a unit option, so the group's own choice of the family is not
+    // counted, while the units' choices are.
+    const auto family = Family("minCount", 2);
+    Roster roster = SquadOffering(MemberOf(family, "Banner", "group"), MemberOf(family, "Rifle"));
+    CombatGroup& squad = roster.combatGroups[0];
+    squad.groupOptions.push_back(MemberOf(family, "Banner", "group"));
+    squad.units[0].options.push_back(MemberOf(family, "Rifle"));
+    EXPECT_EQ(roster.Validate(), Messages{"At least 2 Weapons must be taken in Squad."});
+    squad.units[1].options.push_back(MemberOf(family, "Rifle"));
+    EXPECT_TRUE(roster.Validate().empty());
+}
+
+TEST(RosterValidate, MinimumsOfTwoFamiliesComeInTheOrderTheFamiliesAreOffered)
+{
+    auto weapons = Family("minCountPerUnit", 1);
+    auto kit = Family("minCountPerUnit", 2);
+    kit->name = "Kit";
+    Roster roster = SquadOffering(MemberOf(kit, "Rope"), MemberOf(weapons, "Rifle"));
+    roster.combatGroups[0].units.pop_back();
+    EXPECT_EQ(roster.Validate(), (Messages{"At least 2 Kit for Trooper must be taken in Squad",
+                                           "At least 1 Weapons for Trooper must be taken in Squad"}));
+}
+
 TEST(RosterValidate, MandatoryGroupOption)
 {
     Option banner;
