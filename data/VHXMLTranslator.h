@@ -191,8 +191,10 @@ private:
                           std::vector<PendingVariant>& variants);
     bool ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
                       Datacard& card, std::vector<PendingVariant>& variants);
+    // The objects a variant's operations are applied with, made once per reading.
+    struct VariantScratch;
     void BuildVariants(std::vector<PendingVariant>& variants);
-    void BuildVariant(const PendingVariant& variant);
+    void BuildVariant(const PendingVariant& variant, const VariantScratch& scratch);
     void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file);
     void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
     void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);

@@ -72,11 +72,6 @@ bool VHXMLTranslator::BuildFieldGuide(const std::string& rulesetName, const std:
             AddFileName(optionFiles, AttributeText(optionFile, "file"));
 
         FieldGuide built;
-        const pugi::xml_node period = FirstChildElement(rulesetNode, "period");
-        built.period = ReadText(period, rulesetsPath);
-        if (built.period.empty())
-            report.Add(rulesetsPath, "rule set " + rulesetName, "has no period; read as empty");
-
         for (const Extension& extension : GetExtensions(rulesetName))
             if (selectedExtensions.count(extension.name) != 0)
                 for (const ExtensionFile& file : extension.files)
@@ -102,6 +97,9 @@ bool VHXMLTranslator::BuildFieldGuide(const std::string& rulesetName, const std:
                     built.image = AttributeText(child, "image");
                     built.faction = AttributeText(faction, "name");
                     built.ruleset = rulesetName;
+                    built.period = ReadText(FirstChildElement(rulesetNode, "period"), rulesetsPath);
+                    if (built.period.empty())
+                        report.Add(rulesetsPath, "rule set " + rulesetName, "has no period; read as empty");
                     built.note = ReadText(FirstChildElement(child, "note"), rulesetsPath);
                     built.pls = "1,2,3,4";
                     if (const pugi::xml_node pls = FirstChildElement(child, "pls"))

@@ -14,6 +14,16 @@ enum class BuildMark { Waiting, Building, Done, Failed };
 
 } // namespace
 
+// Every operation is applied as a unit option, to a unit that carries the card, with a fresh
+// group, option and roster; only the card's changes are kept. Fresh copies of these templates
+// are what newly made objects would be, without drawing new ids for each operation.
+struct VHXMLTranslator::VariantScratch {
+    Unit unit;
+    CombatGroup group;
+    Option option;
+    Roster roster;
+};
+
 void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
 {
     // A variant may start from another variant, so each is built after its base: by name,
@@ -28,6 +38,10 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
         }
     }
 
+    if (variants.empty())
+        return;
+    VariantScratch scratch;
+    scratch.group.currentDef.reader = this;
     std::vector<BuildMark> marks(variants.size(), BuildMark::Waiting);
     for (std::size_t first = 0; first < variants.size(); ++first) {
         if (marks[first] != BuildMark::Waiting || byName[variants[first].name] != first)
@@ -72,12 +86,12 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
                                "its base \"" + variants[*index].base + "\" was not built; skipped");
                 continue;
             }
-            BuildVariant(variants[*index]);
+            BuildVariant(variants[*index], scratch);
         }
     }
 }
 
-void VHXMLTranslator::BuildVariant(const PendingVariant& variant)
+void VHXMLTranslator::BuildVariant(const PendingVariant& variant, const VariantScratch& scratch)
 {
     const auto baseEntry = datacardMap.find(variant.base);
     if (baseEntry == datacardMap.end())
@@ -90,15 +104,12 @@ void VHXMLTranslator::BuildVariant(const PendingVariant& variant)
     baseEntry->second.variantNames.insert(variant.name);
     const std::string basePicture = baseEntry->second.GetImageFile();
 
-    // The operations are applied as a unit option, to a unit that carries the card, with
-    // scratch objects for the rest; only the card's changes are kept.
     for (const Operation& operation : variant.operations) {
-        Unit unit;
+        Unit unit = scratch.unit;
         unit.datacard = std::move(card);
-        CombatGroup group;
-        group.currentDef.reader = this;
-        Option option;
-        Roster roster;
+        CombatGroup group = scratch.group;
+        Option option = scratch.option;
+        Roster roster = scratch.roster;
         operation.Apply(&unit, &group, &option, &roster);
         card = std::move(unit.datacard);
     }

@@ -1,5 +1,7 @@
 #include "files/VHFileHandler.h"
 
+#include "files/VHTranslatorGameData.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -39,4 +41,44 @@ VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& 
     VHRosterLoadResult result;
     result.error = "\"" + Shortened(text) + "\" is neither a roster file nor a roster link.";
     return result;
+}
+
+namespace {
+
+VHRosterLoadResult NoGameData()
+{
+    VHRosterLoadResult result;
+    result.error = "No game data to read the roster with.";
+    return result;
+}
+
+} // namespace
+
+VHRosterLoadResult VHFileHandler::LoadRoster(Roster* roster, const std::string& fileName,
+                                             VHXMLTranslator* reader)
+{
+    if (reader == nullptr) {
+        return NoGameData();
+    }
+    VHTranslatorGameData data(*reader);
+    return LoadRoster(roster, fileName, data);
+}
+
+VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::string& text,
+                                                 VHXMLTranslator* reader)
+{
+    if (reader == nullptr) {
+        return NoGameData();
+    }
+    VHTranslatorGameData data(*reader);
+    return RosterFromLink(roster, text, data);
+}
+
+VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& text, VHXMLTranslator* reader)
+{
+    if (reader == nullptr) {
+        return NoGameData();
+    }
+    VHTranslatorGameData data(*reader);
+    return OpenRoster(roster, text, data);
 }

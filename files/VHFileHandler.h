@@ -18,6 +18,7 @@ class VHDataCatalog;
 
 class Roster;
 class VHRosterGameData;
+class VHXMLTranslator;
 
 // The one door through which rosters leave and re-enter the program: roster files (".vhr"), roster links
 // and the exports. Each shell command builds one with the data folder, makes its call and drops it;
@@ -52,6 +53,11 @@ public:
     // An existing regular file is read as a roster file, any other text holding "roster$" as a link;
     // anything else fails.
     VHRosterLoadResult OpenRoster(Roster* roster, const std::string& text, VHRosterGameData& data);
+
+    // The same with the game data reader; without one they fail.
+    VHRosterLoadResult LoadRoster(Roster* roster, const std::string& fileName, VHXMLTranslator* reader);
+    VHRosterLoadResult RosterFromLink(Roster* roster, const std::string& text, VHXMLTranslator* reader);
+    VHRosterLoadResult OpenRoster(Roster* roster, const std::string& text, VHXMLTranslator* reader);
 
 private:
     std::string dataFolder;

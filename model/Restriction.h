@@ -24,7 +24,8 @@ public:
     std::string value;
 
     // Evaluation of the rule over a roster (roster validation). None of these changes the roster or
-    // the rule; a scope, variable or function the rule language lacks never fails.
+    // the rule. A scope or function the rule language lacks never fails; a variable it lacks counts 0
+    // (plus "mod" for a roster rule) and is still compared, so a "min" rule on it fails.
 
     // The rule's messages for the roster, in order: one for a "roster" rule, one per failing group or
     // unit for a "group" or "unit" rule. Empty for a null roster or a satisfied rule.

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 // The rule language of a field guide's `restriction` elements. Every name (scope, variable, function) is
-// compared exactly; anything the language does not know counts 0 or passes, so a data file written for a
-// newer program never makes a roster illegal by itself.
+// compared exactly. A scope or function the language does not know never gives a message; a variable it
+// does not know counts 0 and is still compared.
 
 namespace {
 

@@ -46,7 +46,7 @@
     <table class="units">
       <tr>
         <xsl:if test="unit/@photo"><th class="photo"></th></xsl:if>
-        <th>Unit</th><th>TV</th><th>Att/Def/EW/Ld</th><th>Armor</th><th>Weapons</th><th>Perks</th><th>Swaps and options</th>
+        <th>Unit</th><th>TV</th><th>Att/Def/EW/Ld</th><th>Armor</th><th>Move, sensors</th><th>Weapons</th><th>Perks</th><th>Swaps and options</th>
       </tr>
       <xsl:apply-templates select="unit"/>
     </table>
@@ -57,7 +57,7 @@
     <tr>
       <xsl:if test="../unit/@photo">
         <td class="photo">
-          <xsl:if test="@photo"><img src="{@photo}" alt="" style="width: {@photosize}px"/></xsl:if>
+          <xsl:if test="@photo"><img src="{@photo}" alt="" style="width: {@photosize}px" onerror="this.style.display='none'"/></xsl:if>
         </td>
       </xsl:if>
       <td class="unitname">
@@ -65,16 +65,30 @@
         <xsl:if test="string(@customname)"><xsl:value-of select="@customname"/> (</xsl:if>
         <xsl:value-of select="@name"/>
         <xsl:if test="string(@customname)">)</xsl:if>
-        <xsl:if test="@leader = 'true'"> <span class="role">CGL</span></xsl:if>
-        <xsl:if test="@armycommander = 'true'"> <span class="role">ArmyCmdr</span></xsl:if>
+        <xsl:if test="@leader = 'true'"><xsl:text> </xsl:text><span class="role">CGL</span></xsl:if>
+        <xsl:if test="@armycommander = 'true'"><xsl:text> </xsl:text><span class="role">ArmyCmdr</span></xsl:if>
       </td>
       <td class="tv"><xsl:value-of select="@tv"/></td>
       <td><xsl:value-of select="@att"/>/<xsl:value-of select="@def"/>/<xsl:value-of select="@ew"/>/<xsl:value-of select="@ld"/></td>
-      <td>
+      <td class="armor">
         <xsl:value-of select="$stats/armor"/>
         <xsl:if test="string($stats/overkill)">/<xsl:value-of select="$stats/overkill"/></xsl:if>
         <xsl:text> </xsl:text>
         <xsl:value-of select="$stats/damage1"/><xsl:value-of select="$stats/damage2"/><xsl:value-of select="$stats/damage3"/><xsl:value-of select="$stats/damage4"/><xsl:value-of select="$stats/damage5"/>
+      </td>
+      <td class="stats">
+        <xsl:for-each select="$stats/movement1Type | $stats/movement2Type">
+          <xsl:variable name="prefix" select="substring-before(name(), 'Type')"/>
+          <xsl:if test="string(.)">
+            <xsl:value-of select="."/><xsl:text> </xsl:text>
+            <xsl:value-of select="../*[name() = concat($prefix, 'Min')]"/>/<xsl:value-of select="../*[name() = concat($prefix, 'Max')]"/>
+            <xsl:text>, </xsl:text>
+          </xsl:if>
+        </xsl:for-each>
+        <xsl:if test="string($stats/detect)">Det <xsl:value-of select="$stats/detect"/>, </xsl:if>
+        <xsl:if test="string($stats/sensors)">Sen <xsl:value-of select="$stats/sensors"/>, </xsl:if>
+        <xsl:if test="string($stats/comm)">Comm <xsl:value-of select="$stats/comm"/>, </xsl:if>
+        <xsl:if test="string($stats/actions)">Act <xsl:value-of select="$stats/actions"/></xsl:if>
       </td>
       <td>
         <xsl:for-each select="datacard/weapons/weapon">
@@ -90,7 +104,13 @@
       </td>
       <td>
         <xsl:if test="swaps"><span class="swaps"><xsl:value-of select="swaps"/></span><xsl:text> </xsl:text></xsl:if>
-        <xsl:value-of select="options"/>
+        <xsl:variable name="options" select="string(options)"/>
+        <xsl:choose>
+          <xsl:when test="substring($options, string-length($options) - 1) = ', '">
+            <xsl:value-of select="substring($options, 1, string-length($options) - 2)"/>
+          </xsl:when>
+          <xsl:otherwise><xsl:value-of select="$options"/></xsl:otherwise>
+        </xsl:choose>
       </td>
     </tr>
   </xsl:template>

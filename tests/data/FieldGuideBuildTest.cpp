@@ -128,7 +128,7 @@ TEST_F(FieldGuideBuild, SelectedExtensionsAddOptionFilesAndDefinitions)
     const FieldGuide extra = Build("NH", {"Extra"});
     EXPECT_EQ(Definitions(extra), (Names{"Zeta Scouts:Auxiliary", "Line:Core", "Forbidden:Core",
                                          "Heavy:Elite", "Extension Only:Specialist"}));
-    EXPECT_EQ(OptionTexts(extra.groupDefs.back()), (Names{"Common Drill", "Extra Option"}));
+    EXPECT_EQ(OptionTexts(extra.groupDefs.back()), (Names{"Common Drill", "Extra Option", "Heavy Plates"}));
 }
 
 TEST_F(FieldGuideBuild, OnlyTheHoldingFactionsAllySpecsBeforeTheArmy)

@@ -9,7 +9,8 @@
 
 namespace {
 
-// A folder of enough card files to be read side by side; removed at the end.
+// A folder of many card files, some of them faulty, read in the order of the listing;
+// removed at the end.
 class VHXMLTranslatorManyCards : public testing::Test {
 protected:
     void SetUp() override
@@ -77,8 +78,9 @@ TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
     const auto firstLoading = std::find(platform.debugLines.begin(), platform.debugLines.end(),
                                         "   Loading datacard: " + CardName(0));
     ASSERT_NE(firstLoading, platform.debugLines.end());
-    EXPECT_EQ(*(firstLoading + 1), "     Variant found: " + CardName(0) + " V, based on: " + CardName(0));
-    EXPECT_EQ(*(firstLoading + 2), "   Loading datacard: " + CardName(1));
+    EXPECT_EQ(*(firstLoading + 1), "  CANNOT FIND Weapon missing");
+    EXPECT_EQ(*(firstLoading + 2), "     Variant found: " + CardName(0) + " V, based on: " + CardName(0));
+    EXPECT_EQ(*(firstLoading + 3), "   Loading datacard: " + CardName(1));
 }
 
 } // namespace

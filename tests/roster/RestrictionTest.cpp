@@ -74,7 +74,7 @@ TEST_P(RestrictionRule, GivesExactlyTheExpectedMessages)
 
 namespace {
 
-// Groups of the definitions A, B, A and one of C whose heading (sub-group) is B.
+// Groups of the definitions A, B, A and C (C is in neither value set of the cases).
 Roster ThreeCountedGroups()
 {
     return MakeRoster({MakeGroup("A", "Core", {}), MakeGroup("B", "Core", {}), MakeGroup("A", "Core", {}),
@@ -122,6 +122,14 @@ Roster TwelveUnitsVeteranGroup()
     Roster roster = TwelveUnits(0);
     roster.combatGroups[1].veteran = true;
     roster.combatGroups[2].flags[GroupDef::AlwaysVeteranFlag] = true;
+    return roster;
+}
+
+// A group that only counts as veteran does not make its units veteran.
+Roster TwelveUnitsCountingAsVeteran()
+{
+    Roster roster = TwelveUnits(1);
+    roster.combatGroups[3].flags[GroupDef::CountAsVeteranFlag] = true;
     return roster;
 }
 
@@ -328,6 +336,14 @@ const RuleCase ruleCases[] = {
                       {"value", "5"},
                       {"text", "Vets"}}),
      {"Vets"}},
+    {"CountingAsVeteranIsNotVeteran",
+     TwelveUnitsCountingAsVeteran,
+     MakeRestriction({{"scope", "roster"},
+                      {"variable", "veteranUnitCount"},
+                      {"function", "max"},
+                      {"value", "1"},
+                      {"text", "Vets"}}),
+     {}},
     {"MinratioOnAnEmptyRosterPasses",
      EmptyRoster,
      MakeRestriction({{"scope", "roster"},

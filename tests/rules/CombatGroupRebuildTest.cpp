@@ -122,6 +122,41 @@ TEST(CombatGroupRebuildTest, AVeteranOptionUsesOneAllowanceHoweverManyOperations
     EXPECT_EQ(world.Group(g).veteranOptions, 1);
 }
 
+// One veteran option that acted uses one allowance, on the unit path and on the section path alike; an
+// option none of whose operations acted uses none.
+TEST(CombatGroupRebuildTest, AVeteranOptionUsesAnAllowanceOnlyWhenItActs)
+{
+    const Operation addSkill = MakeOperation("add", {MakeTarget("skill", {{"name", "att"}, {"value", "3"}})});
+    struct Case {
+        const char* name;
+        const char* scope;
+        std::vector<Operation> operations;
+        int allowanceAfter;
+    };
+    const Case cases[] = {
+        {"a unit option that adds", "", {addSkill}, 1},
+        {"a section option that adds", "section", {addSkill}, 1},
+        {"a section option with two additions over two units uses one", "section", {addSkill, addSkill}, 1},
+        {"a unit option with an empty addition", "", {MakeOperation("add")}, 2},
+        {"a section option with an empty addition", "section", {MakeOperation("add")}, 2},
+        {"a unit option that only requires",
+         "",
+         {MakeOperation("require", {MakeTarget("section", {{"name", "a"}})})},
+         2},
+    };
+    for (const Case& testCase : cases) {
+        OptionWorld world;
+        const int g = world.AddGroup();
+        Option option = MakeOption("Ace", testCase.scope);
+        option.operations = testCase.operations;
+        option.veteran = true;
+        CombatGroup& group = world.Group(g);
+        group.veteranOptions = 2;
+        option.ApplyUnitEffects(&group, &group.units[1], &world.roster);
+        EXPECT_EQ(world.Group(g).veteranOptions, testCase.allowanceAfter) << testCase.name;
+    }
+}
+
 TEST(CombatGroupRebuildTest, AMalformedVeteranCountGrantsNothing)
 {
     OptionWorld world;

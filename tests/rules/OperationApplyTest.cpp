@@ -45,32 +45,38 @@ protected:
     RulesWorld world;
 };
 
+// On the unit path and on the section path alike (two units share the section there).
 TEST_F(OperationApplyTest, VerbsWithoutTargets)
 {
     struct Case {
         const char* verb;
         bool result;
-        std::size_t storedLimits;
+        std::size_t storedLimitsPerUnit;
     };
     const Case cases[] = {
         {"remove", false, 0},  {"delete", false, 0}, {"removeOne", false, 0},
         {"add", false, 0},     {"modify", false, 0}, {"limit", true, 1},
         {"require", false, 0}, {"forbid", false, 0}, {"ask", false, 0},
     };
-    Option veteranOption = MakeOption("Veteran upgrade");
-    veteranOption.veteran = true;
-    for (const Case& testCase : cases) {
-        RulesWorld fresh;
-        Unit& unit = fresh.AddUnit("Hunter");
-        fresh.group.veteranOptions = 2;
-        const Unit before = unit;
-        EXPECT_EQ(MakeOperation(testCase.verb).Apply(&unit, &fresh.group, &veteranOption, &fresh.roster),
-                  testCase.result)
-            << testCase.verb;
-        EXPECT_EQ(fresh.group.limits.size(), testCase.storedLimits) << testCase.verb;
-        EXPECT_EQ(unit.datacard.stats, before.datacard.stats) << testCase.verb;
-        EXPECT_EQ(fresh.group.units.size(), 1u) << testCase.verb;
-        EXPECT_EQ(fresh.group.veteranOptions, 2) << testCase.verb;
+    for (const char* scope : {"", "section"}) {
+        Option veteranOption = MakeOption("Veteran upgrade", scope);
+        veteranOption.veteran = true;
+        const std::size_t unitCount = std::string(scope).empty() ? 1 : 2;
+        for (const Case& testCase : cases) {
+            RulesWorld fresh;
+            for (std::size_t added = 0; added < unitCount; ++added)
+                fresh.AddUnit("Hunter", "alpha");
+            fresh.group.veteranOptions = 2;
+            const Unit before = fresh.group.units[0];
+            EXPECT_EQ(MakeOperation(testCase.verb)
+                          .Apply(&fresh.group.units[0], &fresh.group, &veteranOption, &fresh.roster),
+                      testCase.result)
+                << testCase.verb << " scope '" << scope << "'";
+            EXPECT_EQ(fresh.group.limits.size(), testCase.storedLimitsPerUnit * unitCount) << testCase.verb;
+            EXPECT_EQ(fresh.group.units[0].datacard.stats, before.datacard.stats) << testCase.verb;
+            EXPECT_EQ(fresh.group.units.size(), unitCount) << testCase.verb;
+            EXPECT_EQ(fresh.group.veteranOptions, 2) << testCase.verb;
+        }
     }
 }
 

@@ -53,34 +53,108 @@ std::string Cell(const std::string& text, const char* tag = "td")
     return std::string("<") + tag + ">" + StamperPages::Escape(text) + "</" + tag + ">";
 }
 
-std::string StatsTable(pugi::xml_node stats)
+// The statistics the card lays out in its own places; every other one is listed by name.
+bool IsLaidOut(const std::string& stat)
 {
-    std::string rows;
-    for (pugi::xml_node stat : stats.children()) {
-        if (std::string(stat.name()) != "image")
-            rows += "<tr>" + Cell(stat.name(), "th") + Cell(stat.child_value()) + "</tr>";
+    static const char* const laidOut[] = {
+        "name",          "image",         "armor",         "overkill",      "damage1",      "damage2",
+        "damage3",       "damage4",       "damage5",       "movement1Type", "movement1Min", "movement1Max",
+        "movement1Stop", "movement1Cbt",  "movement1Top",  "movement2Type", "movement2Min", "movement2Max",
+        "movement2Stop", "movement2Cbt",  "movement2Top",  "attackStop",    "attackCbt",    "attackTop",
+        "detect",        "sensors",       "comm",          "autoComm",      "actions",      "size"};
+    for (const char* name : laidOut) {
+        if (stat == name)
+            return true;
     }
-    return rows.empty() ? std::string() : "<table class=\"stats\">" + rows + "</table>";
+    return false;
+}
+
+std::string DamageTrack(pugi::xml_node stats)
+{
+    std::string track;
+    for (const char* box : {"damage1", "damage2", "damage3", "damage4", "damage5"}) {
+        const std::string value = stats.child_value(box);
+        if (!value.empty())
+            track += (track.empty() ? "" : " ") + value;
+    }
+    return track;
+}
+
+// One row of the movement table: the movement modes and the attack modifiers share the speed columns.
+std::string MovementRow(pugi::xml_node stats, const std::string& label, const std::string& prefix,
+                        const std::vector<std::string>& columns)
+{
+    std::string cells;
+    bool any = false;
+    for (const std::string& column : columns) {
+        const std::string value = column.empty() ? "" : stats.child_value((prefix + column).c_str());
+        any = any || !value.empty();
+        cells += Cell(value);
+    }
+    return any ? "<tr>" + Cell(label, "th") + cells + "</tr>" : std::string();
+}
+
+std::string MovementTable(pugi::xml_node stats)
+{
+    const std::vector<std::string> speeds = {"Type", "Min", "Max", "Stop", "Cbt", "Top"};
+    const std::string rows = MovementRow(stats, "Move", "movement1", speeds) +
+                             MovementRow(stats, "Move 2", "movement2", speeds) +
+                             MovementRow(stats, "Attack", "attack", {"", "", "", "Stop", "Cbt", "Top"});
+    if (rows.empty())
+        return {};
+    return "<table class=\"movement\" width=\"100%\"><tr><th></th><th>Type</th><th>Min</th><th>Max</th>"
+           "<th>Stop</th><th>Cbt</th><th>Top</th></tr>" +
+           rows + "</table>";
+}
+
+std::string SensorsTable(pugi::xml_node stats)
+{
+    std::string heads;
+    std::string cells;
+    for (const auto& [stat, label] : {std::pair{"detect", "Detect"}, std::pair{"sensors", "Sensors"},
+                                      std::pair{"comm", "Comm"}, std::pair{"autoComm", "AutoComm"},
+                                      std::pair{"actions", "Actions"}, std::pair{"size", "Size"}}) {
+        heads += Cell(label, "th");
+        cells += Cell(stats.child_value(stat));
+    }
+    return "<table class=\"sensors\" width=\"100%\"><tr>" + heads + "</tr><tr>" + cells + "</tr></table>";
+}
+
+std::string OtherStats(pugi::xml_node stats)
+{
+    std::string text;
+    for (pugi::xml_node stat : stats.children()) {
+        if (stat.type() != pugi::node_element || IsLaidOut(stat.name()))
+            continue;
+        if (!text.empty())
+            text += " &#183; ";
+        text += "<span class=\"statname\">" + StamperPages::Escape(stat.name()) + "</span> " +
+                StamperPages::Escape(stat.child_value());
+    }
+    return text;
 }
 
 std::string WeaponsTable(pugi::xml_node weapons)
 {
     std::string rows;
     for (pugi::xml_node weapon : weapons.children("weapon")) {
+        // A mount's own accuracy follows the weapon's as a second "Acc"; it is the one that counts.
         std::string accuracy = weapon.child_value("Acc");
         const pugi::xml_node mountAccuracy = weapon.child("Acc").next_sibling("Acc");
         if (mountAccuracy)
-            accuracy += " (" + std::string(mountAccuracy.child_value()) + ")";
-        rows += "<tr>" + Cell(weapon.child_value("Name")) + Cell(accuracy) +
+            accuracy = std::string(mountAccuracy.child_value()) + " (" + accuracy + ")";
+        const std::string rounds = weapon.child_value("Rounds");
+        rows += "<tr>" + Cell(weapon.child_value("Name"), "td class=\"weaponname\"") + Cell(weapon.child_value("Arc")) +
+                Cell(accuracy) +
                 Cell(std::string(weapon.child_value("Optimal")) + "/" + weapon.child_value("SubOptimal") +
                      "/" + weapon.child_value("Extreme")) +
                 Cell(weapon.child_value("Damage")) + Cell(weapon.child_value("RoF")) +
-                Cell(weapon.child_value("Traits")) + Cell(weapon.child_value("Arc")) + "</tr>";
+                Cell(weapon.child_value("Traits")) + Cell(rounds == "0" ? "" : rounds) + "</tr>";
     }
     if (rows.empty())
         return {};
-    return "<table class=\"weapons\"><tr><th>Weapon</th><th>Acc</th><th>Ranges</th><th>Dmg</th><th>RoF</th>"
-           "<th>Traits</th><th>Arc</th></tr>" +
+    return "<table class=\"weapons\" width=\"100%\"><tr><th>Weapon</th><th>Arc</th><th>Acc</th><th>Ranges</th>"
+           "<th>Dmg</th><th>RoF</th><th>Traits</th><th>Rnds</th></tr>" +
            rows + "</table>";
 }
 
