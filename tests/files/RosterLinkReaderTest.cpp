@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "combat group of link key \"zzzz\""},
                     WarningCase{"UnknownGroupOption", "cg=7pj,cgo=zzzz", 1, "option of link key \"zzzz\""},
                     WarningCase{"UnknownUnitOption", "cg=7pj,u=0,o=zzzz", 1, "option of link key \"zzzz\""},
+                    WarningCase{"TruncatedOptionKey", "cg=7pj,u=1,o=19", 1, "option of link key \"19\""},
                     WarningCase{"UnitPastTheGroup", "cg=7pj,u=3,o=19b2", 1, "has no unit 3"},
                     WarningCase{"NegativeUnit", "cg=7pj,u=-1,o=19b2", 1, "has no unit -1"},
                     WarningCase{"OptionBeforeAnyUnit", "cg=7pj,o=19b2", 1, "has no unit -1"},

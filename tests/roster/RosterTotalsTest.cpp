@@ -1,5 +1,6 @@
 #include "model/Roster.h"
 
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,22 @@ TEST(RosterTotalsTest, TotalTVIsTheSumOfTheGroupsAndKeepsItsSign)
     EXPECT_EQ(roster.GetTotalTV(), 100);
     roster.AddCombatGroup(second);
     EXPECT_EQ(roster.GetTotalTV(), -150);
+}
+
+TEST(RosterTotalsTest, TotalTVStopsAtTheEndsOfTheRange)
+{
+    Roster high;
+    Roster low;
+    for (int index = 0; index < 2; ++index) {
+        CombatGroup group = MakeGroup("Core");
+        group.currentDef.tv = INT_MAX;
+        high.AddCombatGroup(group);
+        group.currentDef.tv = INT_MIN;
+        low.AddCombatGroup(group);
+    }
+    EXPECT_EQ(high.GetTotalTV(), INT_MAX);
+    EXPECT_EQ(low.GetTotalTV(), INT_MIN);
+    EXPECT_EQ(high.Validate().back(), "Roster TV value is higher than the defined maximum.");
 }
 
 // Each case builds the roster's groups and counts one type.

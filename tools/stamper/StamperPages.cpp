@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,9 +50,10 @@ std::string SkillsText(pugi::xml_node unit)
            Attribute(unit, "ld");
 }
 
-std::string Cell(const std::string& text, const char* tag = "td")
+std::string Cell(const std::string& text, const char* tag = "td", const char* cssClass = nullptr)
 {
-    return std::string("<") + tag + ">" + StamperPages::Escape(text) + "</" + tag + ">";
+    const std::string classText = cssClass ? std::string(" class=\"") + cssClass + "\"" : std::string();
+    return std::string("<") + tag + classText + ">" + StamperPages::Escape(text) + "</" + tag + ">";
 }
 
 // The statistics the card lays out in its own places; every other one is listed by name.
@@ -144,7 +147,7 @@ std::string WeaponsTable(pugi::xml_node weapons)
         if (mountAccuracy)
             accuracy = std::string(mountAccuracy.child_value()) + " (" + accuracy + ")";
         const std::string rounds = weapon.child_value("Rounds");
-        rows += "<tr>" + Cell(weapon.child_value("Name"), "td class=\"weaponname\"") + Cell(weapon.child_value("Arc")) +
+        rows += "<tr>" + Cell(weapon.child_value("Name"), "td", "weaponname") + Cell(weapon.child_value("Arc")) +
                 Cell(accuracy) +
                 Cell(std::string(weapon.child_value("Optimal")) + "/" + weapon.child_value("SubOptimal") +
                      "/" + weapon.child_value("Extreme")) +
@@ -156,6 +159,15 @@ std::string WeaponsTable(pugi::xml_node weapons)
     return "<table class=\"weapons\" width=\"100%\"><tr><th>Weapon</th><th>Arc</th><th>Acc</th><th>Ranges</th>"
            "<th>Dmg</th><th>RoF</th><th>Traits</th><th>Rnds</th></tr>" +
            rows + "</table>";
+}
+
+// The unit's options without the ", " that ends the document's list.
+std::string OptionsText(pugi::xml_node unit)
+{
+    std::string options = unit.child_value("options");
+    if (options.ends_with(", "))
+        options.resize(options.size() - 2);
+    return options;
 }
 
 std::string PerksList(pugi::xml_node perks)
@@ -217,8 +229,10 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
             heading += " Army Command Group";
         groups += "<h2>" + Escape(heading) + " - " + Escape(Attribute(group, "tv")) + " TV</h2>";
         std::string options;
-        for (pugi::xml_node option : group.children("option"))
-            options += (options.empty() ? "" : ", ") + std::string(option.child_value());
+        for (pugi::xml_node option : group.children("option")) {
+            options += (options.empty() ? "" : ", ") + std::string(option.child_value()) + " (" +
+                       Attribute(option, "tv") + " TV)";
+        }
         if (!options.empty())
             groups += "<p class=\"groupoptions\">" + Escape(options) + "</p>";
 
@@ -229,8 +243,17 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
                 role = "CGL";
             if (Attribute(unit, "armycommander") == "true")
                 role += role.empty() ? "ArmyCmdr" : ", ArmyCmdr";
-            rows += "<tr>" + Cell(Attribute(unit, "number")) + Cell(UnitTitle(unit)) + Cell(role) +
-                    Cell(SkillsText(unit)) + Cell(Attribute(unit, "tv") + " TV") + "</tr>";
+            const pugi::xml_node card = unit.child("datacard");
+            const pugi::xml_node stats = card.child("stats");
+            const std::string armor = std::string(stats.child_value("armor")) + "/" + stats.child_value("overkill") +
+                                      " " + DamageTrack(stats);
+            std::string choices = unit.child_value("swaps");
+            const std::string options = OptionsText(unit);
+            if (!options.empty())
+                choices += (choices.empty() ? "" : "; ") + options;
+            rows += "<tr>" + Cell(Attribute(unit, "number")) + Cell(UnitTitle(unit), "td", "unitname") +
+                    Cell(role) + Cell(SkillsText(unit)) + Cell(armor) + Cell(choices) +
+                    Cell(Attribute(unit, "tv") + " TV", "td", "tv") + "</tr>";
 
             std::string picture;
             const std::string pictureName = PictureFileName(unit);
@@ -241,7 +264,6 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
                 pictures.push_back({reference, picturePath.string()});
                 picture = "<img src=\"" + reference + "\" width=\"180\"/>";
             }
-            const pugi::xml_node card = unit.child("datacard");
             const std::map<std::string, std::string> values = {
                 {"group", Escape(heading)},
                 {"title", Escape(UnitTitle(unit))},
@@ -249,19 +271,22 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
                 {"role", Escape(role)},
                 {"tv", Escape(Attribute(unit, "tv"))},
                 {"skills", Escape(SkillsText(unit))},
-                {"armor", Escape(card.child("stats").child_value("armor"))},
-                {"overkill", Escape(card.child("stats").child_value("overkill"))},
+                {"armor", Escape(stats.child_value("armor"))},
+                {"overkill", Escape(stats.child_value("overkill"))},
+                {"track", Escape(DamageTrack(stats))},
                 {"picture", picture},
                 {"swaps", Escape(unit.child_value("swaps"))},
-                {"options", Escape(unit.child_value("options"))},
-                {"stats", StatsTable(card.child("stats"))},
+                {"options", Escape(options)},
+                {"movement", MovementTable(stats)},
+                {"sensors", SensorsTable(stats)},
+                {"otherstats", OtherStats(stats)},
                 {"weapons", WeaponsTable(card.child("weapons"))},
                 {"perks", PerksList(card.child("perks"))}};
             cards += "<div class=\"card\" style=\"page-break-before: always\">" + Fill(cardTemplate, values) +
                      "</div>";
         }
-        groups += "<table class=\"units\"><tr><th>#</th><th>Unit</th><th>Role</th><th>Att/Def/EW/Ld</th>"
-                  "<th>TV</th></tr>" +
+        groups += "<table class=\"units\" width=\"100%\"><tr><th>#</th><th>Unit</th><th>Role</th>"
+                  "<th>Att/Def/EW/Ld</th><th>Armor</th><th>Swaps and options</th><th>TV</th></tr>" +
                   rows + "</table>";
     }
 
