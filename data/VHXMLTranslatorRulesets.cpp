@@ -127,6 +127,8 @@ std::vector<Extension> VHXMLTranslator::GetExtensions(const std::string& ruleset
 
 std::string VHXMLTranslator::GetExtensionFileInfo(const std::string& ruleset, const std::string& extension)
 {
+    if (extension.empty())
+        return {};
     std::string path;
     for (pugi::xml_node element : ExtensionElements(FindRulesetNode(ruleset)))
         if (AttributeText(element, "name") == extension)
@@ -136,7 +138,12 @@ std::string VHXMLTranslator::GetExtensionFileInfo(const std::string& ruleset, co
     VHXmlDocument document;
     if (!OpenDataFile(path, RulesetsFile(), document))
         return {};
-    return ReadText(FirstChildElement(document.Root(), "file_info"), document.Path());
+    const pugi::xml_node info = FirstChildElement(document.Root(), "file_info");
+    if (!info) {
+        report.Add(document.Path(), "file_info", "the description file holds no description");
+        return {};
+    }
+    return ReadText(info, document.Path());
 }
 
 std::string VHXMLTranslator::GetRulesetInfo(const std::string& ruleset)

@@ -2,6 +2,8 @@
 #include "TestPaths.h"
 #include "data/VHXMLTranslator.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +76,106 @@ TEST_F(VHXMLTranslatorFaults, GoodEntriesAroundTheFaultsLoad)
     std::vector<std::string> cards;
     for (const auto& [key, card] : reader.GetAllDatacards())
         cards.push_back(key);
-    EXPECT_EQ(cards, (std::vector<std::string>{"Good", "Zulu"}));
+    EXPECT_EQ(cards, (std::vector<std::string>{"Good", "Zulu", "Zulu Far"}));
+}
+
+struct PerkKeyCase {
+    const char* name;
+    const char* key;
+    const char* expectedName;
+};
+
+class VHXMLTranslatorFaultyPerkKeys : public VHXMLTranslatorFaults,
+                                      public testing::WithParamInterface<PerkKeyCase> {};
+
+TEST_P(VHXMLTranslatorFaultyPerkKeys, TheKeyAsWrittenWinsOverItsOtherCase)
+{
+    EXPECT_EQ(reader.GetPerk(GetParam().key).name, GetParam().expectedName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, VHXMLTranslatorFaultyPerkKeys,
+                         testing::Values(PerkKeyCase{"UpperCaseCode", "C1", "Charlie"},
+                                         PerkKeyCase{"LowerCaseCode", "c1", "Little Charlie"},
+                                         PerkKeyCase{"OtherCaseFallsBackToIgnoringCase", "ALPHA", "Alpha"},
+                                         PerkKeyCase{"TrailingBlankFindsNothing", "C1 ", ""}),
+                         [](const testing::TestParamInfo<PerkKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A query over a faulty part of rulesets.xml gives its empty answer, and reports what it
+// could not use.
+struct QueryCase {
+    const char* name;
+    std::function<std::string(VHXMLTranslator&)> query;
+    std::string expected;
+    std::vector<std::string> reportedElements;
+};
+
+class VHXMLTranslatorFaultyQueries : public VHXMLTranslatorFaults,
+                                     public testing::WithParamInterface<QueryCase> {};
+
+TEST_P(VHXMLTranslatorFaultyQueries, GiveEmptyTextsAndReportWhy)
+{
+    reader.ClearLoadReport();
+    EXPECT_EQ(GetParam().query(reader), GetParam().expected);
+    std::vector<std::string> elements;
+    for (const VHLoadEntry& entry : reader.GetLoadReport().Entries())
+        elements.push_back(entry.element);
+    EXPECT_EQ(elements, GetParam().reportedElements) << reader.GetLoadReport().ToText();
+}
+
+std::string DetailsOf(VHXMLTranslator& reader, const std::string& faction, const std::string& fieldGuide)
+{
+    std::string note = "untouched";
+    std::vector<VHTag> tags;
+    const std::string pls = reader.GetFieldGuideDetails("Faulty", faction, fieldGuide, note, tags);
+    return pls + "|" + note;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, VHXMLTranslatorFaultyQueries,
+    testing::Values(
+        QueryCase{"FactionPictureHoldingMarkup",
+                  [](VHXMLTranslator& reader) {
+                      std::vector<std::string> images;
+                      const std::vector<std::string> names = reader.GetFactionNames("Faulty", images);
+                      return names.at(0) + "|" + images.at(0);
+                  },
+                  "F|",
+                  {"image"}},
+        QueryCase{"PlsAndNoteHoldingMarkup",
+                  [](VHXMLTranslator& reader) { return DetailsOf(reader, "F", "Marked"); },
+                  "|",
+                  {"pls", "note"}},
+        QueryCase{"EmptyFieldGuideNameMatchesNothing",
+                  [](VHXMLTranslator& reader) { return DetailsOf(reader, "", ""); },
+                  "|untouched",
+                  {}},
+        QueryCase{"EmptyExtensionNameMatchesNothing",
+                  [](VHXMLTranslator& reader) { return reader.GetExtensionFileInfo("Faulty", ""); },
+                  "",
+                  {}},
+        QueryCase{"DescriptionFileWithoutDescription",
+                  [](VHXMLTranslator& reader) { return reader.GetExtensionFileInfo("Faulty", "Bare"); },
+                  "",
+                  {"file_info"}}),
+    [](const testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
+
+TEST(VHXMLTranslatorFaultyPictures, PictureNameLeadingOutOfThePictureFolderIsRefused)
+{
+    RecordingPlatform platform;
+    const std::string folder = FixturesDir() + "/reader/faults/";
+    VHXMLTranslator reader(folder);
+    reader.SetImageFolders(VHImageFolders(FixturesDir() + "/reader/images", VHImageFolders::kLineArtFirst));
+    ASSERT_TRUE(reader.LoadBaseFiles());
+    const std::vector<VHLoadEntry>& entries = reader.GetLoadReport().Entries();
+    const auto refused = std::find_if(entries.begin(), entries.end(), [](const VHLoadEntry& entry) {
+        return entry.element == "variant Zulu Far";
+    });
+    ASSERT_NE(refused, entries.end()) << reader.GetLoadReport().ToText();
+    EXPECT_EQ(refused->file, folder + "datacards/Zulu.xml");
+    EXPECT_NE(refused->reason.find("leads out of its folder"), std::string::npos) << refused->reason;
+    EXPECT_EQ(reader.GetDatacard("Zulu Far").GetStat("image"), "../../escape.png");
 }
 
 TEST_F(VHXMLTranslatorFaults, UnknownReferencesStillTakeTheirPlace)
