@@ -33,9 +33,12 @@ void VHXMLTranslator::ResetCatalogues()
 {
     rulesetsDoc.reset();
     datacardMap.clear();
+    datacardFiles.clear();
+    weaponIndex.clear();
+    perkIndex.clear();
+    perkIndexIgnoringCase.clear();
     weaponMap.clear();
     perkMap.clear();
-    perkIndex.clear();
     state = LoadState::Unloaded;
 }
 

@@ -20,6 +20,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
@@ -214,11 +215,16 @@ private:
     std::string rulesetsPath;
     LoadState state = LoadState::Unloaded;
     std::map<std::string, Datacard> datacardMap;
+    // The card files the catalogue was last read from, as listed then.
+    std::vector<std::string> datacardFiles;
     std::map<std::string, Weapon> weaponMap;
     std::map<std::string, Perk> perkMap;
-    // perkMap's entries by their keys in lower case, for the lookups that ignore case (the
-    // entry entered last wins a lower-case key). Emptied together with perkMap.
-    std::map<std::string, const Perk*> perkIndex;
+    // Hashed views of the two catalogues for the lookups of every card: weaponMap's entries by
+    // their keys, perkMap's by their keys and by their keys in lower case (the entry entered
+    // last wins a lower-case key). Emptied together with the catalogues.
+    std::unordered_map<std::string, const Weapon*> weaponIndex;
+    std::unordered_map<std::string, const Perk*> perkIndex;
+    std::unordered_map<std::string, const Perk*> perkIndexIgnoringCase;
     VHImageFolders imageFolders;
     VHLoadReport report;
 

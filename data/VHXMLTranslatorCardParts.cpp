@@ -85,7 +85,7 @@ WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::strin
     mount.code = AttributeText(weapon, "name");
     mount.arc = AttributeText(weapon, "arc");
     mount.rounds = StrToIntDef(AttributeText(weapon, "rounds"), 0);
-    mount.SetReloads(AttributeText(weapon, "reloads") == "true");
+    mount.SetReloads(std::strcmp(weapon.attribute("reloads").value(), "true") == 0);
     mount.accuracyOverride = StrToIntDef(AttributeText(weapon, "acc"), WeaponRef::kNoAccuracyOverride);
     for (const char* attribute : {"trait", "traits"}) {
         const char* traits = weapon.attribute(attribute).value();

@@ -35,14 +35,10 @@ std::map<std::string, Datacard> VHXMLTranslator::GetAllDatacards()
     Platform().DebugOutput("Datacards size = " + std::to_string(datacardMap.size()) +
                            " Filenames size = " + std::to_string(fileNames.size()));
     // Variants have no files of their own, so the two numbers differ as a rule: the folder is
-    // read again only when it holds a card file that the catalogue lacks (added since the load,
-    // or skipped then).
-    for (const std::string& fileName : fileNames) {
-        if (datacardMap.find(CardNameOf(fileName)) == datacardMap.end()) {
-            LoadAllDatacards();
-            break;
-        }
-    }
+    // read again when its card files are no longer those it was read from. Nothing is removed,
+    // so the card of a deleted file stays.
+    if (fileNames != datacardFiles)
+        LoadAllDatacards();
     return datacardMap;
 }
 
@@ -55,11 +51,12 @@ void VHXMLTranslator::LoadAllDatacards()
     if (state == LoadState::Failed)
         return;
 
+    datacardFiles = ListFiles(datacardDir, "xml");
     std::vector<PendingVariant> variants;
     // One document for every file, so that its buffer is reused.
     VHXmlDocument document;
     std::string path;
-    for (const std::string& fileName : ListFiles(datacardDir, "xml")) {
+    for (const std::string& fileName : datacardFiles) {
         path.assign(datacardDir).append(fileName);
         LoadDatacardFile(path, CardNameOf(fileName), document, variants);
     }

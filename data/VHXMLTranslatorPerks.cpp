@@ -35,7 +35,8 @@ void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& 
             if (key->empty())
                 continue;
             const auto entry = perkMap.insert_or_assign(*key, perk).first;
-            perkIndex.insert_or_assign(LowerCase(*key), &entry->second);
+            perkIndex.insert_or_assign(*key, &entry->second);
+            perkIndexIgnoringCase.insert_or_assign(LowerCase(*key), &entry->second);
         }
     }
 }
@@ -69,11 +70,11 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
 const Perk* VHXMLTranslator::FindPerk(const std::string& key) const
 {
     // The key as written first: two perks whose keys differ in letter case only stay apart.
-    const auto exact = perkMap.find(key);
-    if (exact != perkMap.end())
-        return &exact->second;
-    const auto found = perkIndex.find(LowerCase(key));
-    return found == perkIndex.end() ? nullptr : found->second;
+    const auto exact = perkIndex.find(key);
+    if (exact != perkIndex.end())
+        return exact->second;
+    const auto found = perkIndexIgnoringCase.find(LowerCase(key));
+    return found == perkIndexIgnoringCase.end() ? nullptr : found->second;
 }
 
 Perk VHXMLTranslator::GetPerk(const std::string& key)

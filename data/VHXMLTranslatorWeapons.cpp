@@ -29,7 +29,8 @@ void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string
         Weapon weapon;
         if (ReadWeapon(element, file, weapon)) {
             std::string key = LowerCase(weapon.name);
-            weaponMap[std::move(key)] = std::move(weapon);
+            const auto entry = weaponMap.insert_or_assign(key, std::move(weapon)).first;
+            weaponIndex.insert_or_assign(std::move(key), &entry->second);
         }
     }
 }
@@ -84,8 +85,8 @@ VHWeaponTraitVector VHXMLTranslator::ReadWeaponTraits(const std::string& text)
 
 const Weapon* VHXMLTranslator::FindWeapon(const std::string& code) const
 {
-    const auto found = weaponMap.find(LowerCase(code));
-    return found == weaponMap.end() ? nullptr : &found->second;
+    const auto found = weaponIndex.find(LowerCase(code));
+    return found == weaponIndex.end() ? nullptr : found->second;
 }
 
 Weapon VHXMLTranslator::GetWeapon(const std::string& code)

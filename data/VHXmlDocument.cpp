@@ -1,9 +1,6 @@
 #include "data/VHXmlDocument.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "data/VHDataFolder.h"
 
 namespace {
 
@@ -93,32 +90,6 @@ bool HasUtf16Mark(const std::string& bytes)
     return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    struct stat status {};
-    bool ok = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t count = ::read(file, bytes.data() + done, bytes.size() - done);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0) {
-                ok = count == 0;
-                break;
-            }
-            done += static_cast<std::size_t>(count);
-        }
-        bytes.resize(done);
-    }
-    ::close(file);
-    return ok;
-}
-
 } // namespace
 
 bool VHXmlDocument::Fail(const std::string& fault)
@@ -136,7 +107,16 @@ bool VHXmlDocument::Load(const std::string& filePath)
     // The buffer is read into directly, so a document reused for many files keeps its memory.
     document.reset();
     path = filePath;
-    if (!ReadWholeFile(filePath, buffer))
+    if (!VHDataFolder::ReadFileAt(filePath, buffer))
+        return Fail("cannot open the file");
+    return Parse();
+}
+
+bool VHXmlDocument::Load(const VHDataFolder& folder, const std::string& fileName, const std::string& filePath)
+{
+    document.reset();
+    path = filePath;
+    if (!folder.ReadFile(fileName, buffer))
         return Fail("cannot open the file");
     return Parse();
 }

@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+class VHDataFolder;
+
 // One XML file of the game data, read once and parsed. The file may be UTF-8 (with or
 // without a byte-order mark), UTF-16 (with a byte-order mark), or ISO-8859-1 or
 // windows-1252 as its XML declaration says; the parsed text is always UTF-8.
@@ -16,6 +18,8 @@ public:
     // Reads and parses the file at path. On failure Error() says why, naming the file,
     // and the document is empty.
     bool Load(const std::string& path);
+    // Reads and parses the file of that name in folder; path names it in messages.
+    bool Load(const VHDataFolder& folder, const std::string& fileName, const std::string& path);
     // Parses the bytes of a file as if read from path (which is used in messages only).
     bool LoadBytes(std::string bytes, const std::string& path);
 

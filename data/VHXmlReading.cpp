@@ -9,8 +9,18 @@ std::string AttributeText(pugi::xml_node element, const char* name)
 
 bool ElementText(pugi::xml_node element, std::string& text)
 {
+    const pugi::xml_node first = element.first_child();
+    // Most elements hold one text or nothing.
+    if (!first) {
+        text.clear();
+        return true;
+    }
+    if (!first.next_sibling() && first.type() == pugi::node_pcdata) {
+        text.assign(first.value());
+        return true;
+    }
     text.clear();
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
         case pugi::node_pcdata:
         case pugi::node_cdata:

@@ -9,13 +9,11 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class Option;
 class VHDataCatalog;
-
-#include <string>
-
 class Roster;
 class VHRosterGameData;
 class VHXMLTranslator;

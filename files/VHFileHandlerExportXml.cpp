@@ -27,7 +27,8 @@ int SkillOf(const Unit& unit, const char* skill)
     return found == unit.skills.end() ? 0 : found->second;
 }
 
-// Decodes one UTF-8 sequence at position; false for a malformed one.
+// Decodes one UTF-8 sequence at position; false for a malformed one (also an overlong form, a surrogate or
+// a value past U+10FFFF, which XML parsers refuse as well).
 bool NextCodePoint(const std::string& text, std::size_t& position, std::uint32_t& codePoint)
 {
     const auto lead = static_cast<unsigned char>(text[position]);
@@ -55,8 +56,49 @@ bool NextCodePoint(const std::string& text, std::size_t& position, std::uint32_t
             return false;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
+    static const std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return false;
     position += length;
     return true;
+}
+
+bool IsXmlChar(std::uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
+// The text as XML 1.0 allows it: control characters a name or statistic may have picked up (from a link,
+// say) are dropped, and bytes that are not UTF-8 become the replacement character, so that the style
+// sheets' parser can read the document.
+std::string XmlSafe(const std::string& text)
+{
+    std::string safe;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t start = position;
+        std::uint32_t codePoint = 0;
+        if (!NextCodePoint(text, position, codePoint)) {
+            safe += "\xEF\xBF\xBD";
+            position = start + 1;
+        } else if (IsXmlChar(codePoint)) {
+            safe.append(text, start, position - start);
+        }
+    }
+    return safe;
+}
+
+// Every attribute value and text of the tree made XML-safe, the weapons' children included.
+void MakeTextsXmlSafe(pugi::xml_node node)
+{
+    for (pugi::xml_attribute attribute : node.attributes())
+        attribute.set_value(XmlSafe(attribute.value()).c_str());
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata)
+            child.set_value(XmlSafe(child.value()).c_str());
+        else
+            MakeTextsXmlSafe(child);
+    }
 }
 
 bool IsNameStartChar(std::uint32_t c)
@@ -245,6 +287,7 @@ bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& file
     for (const auto& [weaponName, weapon] : weaponTable)
         weapon.WriteXml(listNode.append_child("weapon"), nullptr);
 
+    MakeTextsXmlSafe(rosterNode);
     std::ostringstream body;
     document.save(body, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + kLineEnd +

@@ -82,20 +82,15 @@ int CombatGroup::CountOptionByName(const std::string& name) const
     return ClampToInt(places);
 }
 
+// The same family count as the whole group's count of the family, except that a family without an id
+// counts nothing.
 int CombatGroup::CountOptionsOfGroup(const Option& option, bool useGroupLimits) const
 {
     const OptionGroup* family = FamilyOf(option, useGroupLimits);
     if (family == nullptr || family->id.empty()) {
         return 0;
     }
-    if (option.scope == "group") {
-        return ClampToInt(PlacesOfFamily(groupOptions, family, useGroupLimits));
-    }
-    long long places = 0;
-    for (const Unit& unit : units) {
-        places += PlacesOfFamily(unit.options, family, useGroupLimits);
-    }
-    return ClampToInt(places);
+    return CountOptionsInGroup(option, nullptr, useGroupLimits);
 }
 
 void CombatGroup::SetVeteran(bool value)

@@ -117,24 +117,22 @@ void CombatGroup::Refresh(Roster* roster)
     groupOptions.clear();
     // Group options act before the unit options are judged (they may grant veteran options, add units or
     // change the definition); those marked apply-last are judged after the units, against their options.
-    for (const Option& option : rememberedGroupOptions) {
-        if (!option.applyLast && option.CanApply(nullptr, this, roster)) {
-            RecordOption(option, nullptr);
-            option.ApplyGroupEffects(this, roster);
+    const auto rechooseGroupOptions = [&](bool applyLast) {
+        for (const Option& option : rememberedGroupOptions) {
+            if (option.applyLast == applyLast && option.CanApply(nullptr, this, roster)) {
+                RecordOption(option, nullptr);
+                option.ApplyGroupEffects(this, roster);
+            }
         }
-    }
+    };
+    rechooseGroupOptions(false);
     static const std::vector<Option> noOptions;
     for (std::size_t position = 0; position < units.size(); ++position) {
         const std::vector<Option>& chosen =
             position < rememberedOptions.size() ? rememberedOptions[position] : noOptions;
         ReapplyUnitOptions(chosen, &units[position], roster);
     }
-    for (const Option& option : rememberedGroupOptions) {
-        if (option.applyLast && option.CanApply(nullptr, this, roster)) {
-            RecordOption(option, nullptr);
-            option.ApplyGroupEffects(this, roster);
-        }
-    }
+    rechooseGroupOptions(true);
 
     const std::size_t kept = std::min(units.size(), rememberedNames.size());
     for (std::size_t position = 0; position < kept; ++position) {

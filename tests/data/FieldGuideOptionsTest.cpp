@@ -75,6 +75,10 @@ TEST_F(FieldGuideOptionElements, OperationsAndConditions)
         mandatory="true"><!-- c --><require><datacard name="A"/></require><add><weapon code="B">text</weapon></add>
         <modify><skill name="att" value="1"/></modify></option>)"));
     EXPECT_EQ(option.text, "Refit");
+    // The options panel shows the element as written, comments left out.
+    EXPECT_EQ(option.source.rfind(R"(<option text="Refit" scope="leader")", 0), 0u) << option.source;
+    EXPECT_NE(option.source.find("<require><datacard name=\"A\"/></require>"), std::string::npos);
+    EXPECT_EQ(option.source.find("<!--"), std::string::npos);
     EXPECT_EQ(option.scope, "leader");
     EXPECT_TRUE(option.applyLast);
     EXPECT_TRUE(option.mandatory);

@@ -83,4 +83,25 @@ TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
     EXPECT_EQ(*(firstLoading + 3), "   Loading datacard: " + CardName(1));
 }
 
+TEST_F(VHXMLTranslatorManyCards, AllCardsReadTheFolderAgainWhenItsFilesChanged)
+{
+    VHXMLTranslator reader(folder.string());
+    const std::size_t entries = reader.GetAllDatacards().size();
+    ASSERT_GT(entries, static_cast<std::size_t>(kCards));
+
+    // Variants make more entries than files, which alone is no reason to read again.
+    platform.debugLines.clear();
+    EXPECT_EQ(reader.GetAllDatacards().size(), entries);
+    EXPECT_EQ(platform.debugLines, std::vector<std::string>{"Datacards size = " + std::to_string(entries) +
+                                                            " Filenames size = " + std::to_string(kCards)});
+
+    Write("datacards/Late.xml",
+          "<datacard><name>Late</name><type>Walker</type><faction>F</faction></datacard>");
+    std::filesystem::remove(folder / "datacards" / (CardName(0) + ".xml"));
+    const std::map<std::string, Datacard> cards = reader.GetAllDatacards();
+    EXPECT_EQ(cards.count("Late"), 1u) << "a card file added since the load is read";
+    EXPECT_EQ(cards.count(CardName(0)), 1u) << "the card of a deleted file stays";
+    EXPECT_EQ(cards.size(), entries + 1);
+}
+
 } // namespace

@@ -62,7 +62,8 @@ private:
         command->Refresh(&roster);
         command->units[0].customName = "Marshal Ferrant";
         command->units[0].number = "1";
-        if (!Choose(command, "Command Relay Mast", 0, roster) || !Choose(command, "Linked Fire Control", 2, roster))
+        if (!Choose(command, "Command Relay Mast", 0, roster) ||
+            !Choose(command, "Linked Fire Control", 2, roster))
             return false;
 
         CombatGroup* lance = AddGroup("Vanguard Lance");

@@ -159,8 +159,9 @@ TEST_F(ExportHtmlTest, UnknownAndMissingStatisticsAreTolerated)
         ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, style)) << style;
         const std::string page = ExportTempFolder::Read(target / "My Army.html");
         EXPECT_NE(page.find("Kiln Tractor"), std::string::npos) << style;
-        if (std::string(style) == "full")
+        if (std::string(style) == "full") {
             EXPECT_NE(page.find("zeal"), std::string::npos);
+        }
     }
 }
 

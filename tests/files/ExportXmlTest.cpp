@@ -199,8 +199,9 @@ TEST_F(ExportXmlTest, WeaponListHoldsEachCatalogueWeaponOnceInNameOrder)
     for (pugi::xml_node weapon : list.children("weapon")) {
         names.push_back(weapon.child_value("Name"));
         EXPECT_EQ(std::distance(weapon.children().begin(), weapon.children().end()), 9);
-        if (names.back() == "LR")
+        if (names.back() == "LR") {
             EXPECT_STREQ(weapon.child_value("RoF"), "2");
+        }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"HM", "LR", "Lance", "Physical"}));
 }
@@ -309,6 +310,32 @@ TEST_F(ExportXmlTest, HostileRosterIsExportedWithoutHarm)
         EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end()) << expected;
 }
 
+// Control characters and bytes that are not UTF-8 (a roster link can carry any byte into a name) would
+// make the document unreadable for the style sheets' parser: they are dropped or replaced, the rest stays.
+TEST_F(ExportXmlTest, TextsTheParserWouldRefuseAreMadeSafe)
+{
+    world.roster.name = std::string("Bell\x01\x1F Army\x7F\t");
+    Unit& captain = world.roster.combatGroups[0].units[0];
+    captain.customName = "Bad \xFF\xC3 byte";
+    captain.options[0].text = "Over\xC0\xAFlong";
+    captain.datacard.SetStat("armor", "6\x08");
+    captain.datacard.weapons[1].weapon.longName = "Long\x0B Rifle";
+
+    const pugi::xml_node roster = Export(true);
+
+    EXPECT_STREQ(roster.attribute("name").value(), "Bell Army\x7F\t");
+    const pugi::xml_node unit = roster.child("combatGroup").child("unit");
+    EXPECT_STREQ(unit.attribute("customname").value(), "Bad \xEF\xBF\xBD\xEF\xBF\xBD byte");
+    EXPECT_STREQ(unit.child_value("options"), "Over\xEF\xBF\xBD\xEF\xBF\xBDlong 10TV, ");
+    EXPECT_STREQ(unit.child("datacard").child("stats").child_value("armor"), "6");
+    EXPECT_STREQ(unit.child("datacard")
+                     .child("weapons")
+                     .child("weapon")
+                     .next_sibling("weapon")
+                     .child_value("LongName"),
+                 "Long Rifle");
+}
+
 struct NameCase {
     const char* name;
     const char* statName;
@@ -328,23 +355,22 @@ TEST_P(ExportXmlStatNames, OnlyValidElementNamesAreWritten)
     EXPECT_EQ(handler.GetExportWarnings().empty(), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExportXmlStatNames,
-                         testing::Values(NameCase{"Letters", "movement1Type", true},
-                                         NameCase{"UnderscoreDigitsDotsDashes", "_a1.b-c", true},
-                                         NameCase{"NonAsciiLetters",
-                                                  "Gr\xC3\xB6\xC3\x9F"
-                                                  "e",
-                                                  true},
-                                         NameCase{"EmptyName", "", false},
-                                         NameCase{"LeadingDigit", "1st", false},
-                                         NameCase{"LeadingDash", "-x", false},
-                                         NameCase{"Blank", "a b", false}, NameCase{"Colon", "ns:x", false},
-                                         NameCase{"AngleBracket", "a<b", false},
-                                         NameCase{"MultiplicationSign",
-                                                  "a\xC3\x97"
-                                                  "b",
-                                                  false},
-                                         NameCase{"BrokenUtf8", "a\xC3", false}),
-                         [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportXmlStatNames,
+    testing::Values(NameCase{"Letters", "movement1Type", true},
+                    NameCase{"UnderscoreDigitsDotsDashes", "_a1.b-c", true},
+                    NameCase{"NonAsciiLetters",
+                             "Gr\xC3\xB6\xC3\x9F"
+                             "e",
+                             true},
+                    NameCase{"EmptyName", "", false}, NameCase{"LeadingDigit", "1st", false},
+                    NameCase{"LeadingDash", "-x", false}, NameCase{"Blank", "a b", false},
+                    NameCase{"Colon", "ns:x", false}, NameCase{"AngleBracket", "a<b", false},
+                    NameCase{"MultiplicationSign",
+                             "a\xC3\x97"
+                             "b",
+                             false},
+                    NameCase{"BrokenUtf8", "a\xC3", false}, NameCase{"OverlongUtf8", "a\xC1\xA1", false}),
+    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
 } // namespace

@@ -36,8 +36,9 @@ TEST_P(ForumTextFormats, MatchesGolden)
     const std::string text = handler.ExportForumText(&world.roster, testCase.formatCode);
 
     const std::string golden = std::string(testCase.golden).empty() ? "" : ReadGolden(testCase.golden);
-    if (!std::string(testCase.golden).empty())
+    if (!std::string(testCase.golden).empty()) {
         ASSERT_FALSE(golden.empty()) << "missing golden file " << testCase.golden;
+    }
     EXPECT_EQ(text, golden);
 }
 

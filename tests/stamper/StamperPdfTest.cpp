@@ -30,10 +30,13 @@ int RunStamper(const std::vector<std::string>& arguments, const std::string& err
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The PDF's text with its line breaks as blanks, since a narrow table cell may wrap a name; page breaks stay.
 std::string PdfText(const std::string& pdf, const std::string& textFile)
 {
     std::system((Quoted(VH_PDFTOTEXT) + " " + Quoted(pdf) + " " + Quoted(textFile)).c_str());
-    return ExportTempFolder::Read(textFile);
+    std::string text = ExportTempFolder::Read(textFile);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 class StamperPdfTest : public testing::Test {
@@ -91,9 +94,29 @@ TEST_F(StamperPdfTest, PicturesAreIncluded)
     EXPECT_EQ(withoutPicture.find("/Subtype /Image"), std::string::npos);
 }
 
+// A well-formed document that lacks what the program writes (attributes, cards, weapons' children) or holds
+// absurdly long texts and pictures named outside the pictures folder still gives a PDF.
+TEST_F(StamperPdfTest, OddButWellFormedDocumentStillPrints)
+{
+    const std::string odd = folder / "odd.xml";
+    ExportTempFolder::Write(
+        odd,
+        "<roster name=\"" + std::string(200000, 'A') +
+            "\"><combatGroup><unit/><unit name=\"Lone {{title}}\" photo=\"images/../../../etc/passwd\">"
+            "<datacard><stats><zeal>high</zeal></stats><weapons><weapon/></weapons><perks><perk/></perks>"
+            "</datacard></unit></combatGroup><combatGroup/><weaponList><weapon/></weaponList></roster>");
+    ASSERT_EQ(RunStamper({"-i", odd, "-o", pdfPath, "-t", templates, "-d", pictures}, folder / "err"), 0)
+        << ExportTempFolder::Read(folder / "err");
+    const std::string text = PdfText(pdfPath, folder / "odd.txt");
+    EXPECT_NE(text.find("Lone {{title}}"), std::string::npos);
+    EXPECT_NE(text.find("zeal"), std::string::npos);
+    EXPECT_EQ(ExportTempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
+}
+
 struct FailureCase {
     const char* name;
-    std::vector<std::string> arguments; // "{doc}", "{pdf}", "{templates}" stand for the test's paths
+    // "{doc}", "{pdf}", "{templates}", "{folder}" and "{file:name}" stand for the test's paths.
+    std::vector<std::string> arguments;
     int status;
 };
 
@@ -103,6 +126,9 @@ TEST_P(StamperFailures, ExitNonZeroAndKeepTheOldPdf)
 {
     ExportTempFolder::Write(pdfPath, "old pdf");
     ExportTempFolder::Write(folder / "broken.xml", "<roster><combatGroup>");
+    ExportTempFolder::Write(folder / "other.xml", "<?xml version=\"1.0\"?><html><body/></html>");
+    ExportTempFolder::Write(folder / "empty.xml", "");
+    ExportTempFolder::Write(folder / "binary.xml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().arguments) {
         if (argument == "{doc}")
@@ -111,8 +137,10 @@ TEST_P(StamperFailures, ExitNonZeroAndKeepTheOldPdf)
             arguments.push_back(pdfPath);
         else if (argument == "{templates}")
             arguments.push_back(templates);
-        else if (argument == "{broken}")
-            arguments.push_back(folder / "broken.xml");
+        else if (argument.starts_with("{file:"))
+            arguments.push_back(folder / argument.substr(6, argument.size() - 7));
+        else if (argument == "{folder}")
+            arguments.push_back(folder.path.string());
         else
             arguments.push_back(argument);
     }
@@ -126,7 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"NoArguments", {}, 2}, FailureCase{"UnknownOption", {"-x", "{doc}"}, 2},
         FailureCase{"MissingDocument", {"-i", "/no/such.xml", "-o", "{pdf}", "-t", "{templates}"}, 1},
-        FailureCase{"BrokenDocument", {"-i", "{broken}", "-o", "{pdf}", "-t", "{templates}"}, 1},
+        FailureCase{"BrokenDocument", {"-i", "{file:broken.xml}", "-o", "{pdf}", "-t", "{templates}"}, 1},
+        FailureCase{"EmptyDocument", {"-i", "{file:empty.xml}", "-o", "{pdf}", "-t", "{templates}"}, 1},
+        FailureCase{"BinaryDocument", {"-i", "{file:binary.xml}", "-o", "{pdf}", "-t", "{templates}"}, 1},
+        FailureCase{
+            "DocumentWithoutRoster", {"-i", "{file:other.xml}", "-o", "{pdf}", "-t", "{templates}"}, 1},
+        FailureCase{"DocumentIsAFolder", {"-i", "{folder}", "-o", "{pdf}", "-t", "{templates}"}, 1},
+        FailureCase{"OutputIsAFolder", {"-i", "{doc}", "-o", "{folder}", "-t", "{templates}"}, 1},
+        FailureCase{
+            "OutputInMissingFolder", {"-i", "{doc}", "-o", "/no/such/folder/x.pdf", "-t", "{templates}"}, 1},
         FailureCase{"MissingTemplates", {"-i", "{doc}", "-o", "{pdf}", "-t", "/no/templates"}, 1}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

@@ -1,5 +1,6 @@
 #include "StamperPages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,9 @@ namespace {
 
 bool ReadFile(const std::string& path, std::string& text)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
@@ -60,11 +64,11 @@ std::string Cell(const std::string& text, const char* tag = "td", const char* cs
 bool IsLaidOut(const std::string& stat)
 {
     static const char* const laidOut[] = {
-        "name",          "image",         "armor",         "overkill",      "damage1",      "damage2",
-        "damage3",       "damage4",       "damage5",       "movement1Type", "movement1Min", "movement1Max",
-        "movement1Stop", "movement1Cbt",  "movement1Top",  "movement2Type", "movement2Min", "movement2Max",
-        "movement2Stop", "movement2Cbt",  "movement2Top",  "attackStop",    "attackCbt",    "attackTop",
-        "detect",        "sensors",       "comm",          "autoComm",      "actions",      "size"};
+        "name",          "image",        "armor",        "overkill",      "damage1",      "damage2",
+        "damage3",       "damage4",      "damage5",      "movement1Type", "movement1Min", "movement1Max",
+        "movement1Stop", "movement1Cbt", "movement1Top", "movement2Type", "movement2Min", "movement2Max",
+        "movement2Stop", "movement2Cbt", "movement2Top", "attackStop",    "attackCbt",    "attackTop",
+        "detect",        "sensors",      "comm",         "autoComm",      "actions",      "size"};
     for (const char* name : laidOut) {
         if (stat == name)
             return true;
@@ -114,9 +118,9 @@ std::string SensorsTable(pugi::xml_node stats)
 {
     std::string heads;
     std::string cells;
-    for (const auto& [stat, label] : {std::pair{"detect", "Detect"}, std::pair{"sensors", "Sensors"},
-                                      std::pair{"comm", "Comm"}, std::pair{"autoComm", "AutoComm"},
-                                      std::pair{"actions", "Actions"}, std::pair{"size", "Size"}}) {
+    for (const auto& [stat, label] :
+         {std::pair{"detect", "Detect"}, std::pair{"sensors", "Sensors"}, std::pair{"comm", "Comm"},
+          std::pair{"autoComm", "AutoComm"}, std::pair{"actions", "Actions"}, std::pair{"size", "Size"}}) {
         heads += Cell(label, "th");
         cells += Cell(stats.child_value(stat));
     }
@@ -147,8 +151,8 @@ std::string WeaponsTable(pugi::xml_node weapons)
         if (mountAccuracy)
             accuracy = std::string(mountAccuracy.child_value()) + " (" + accuracy + ")";
         const std::string rounds = weapon.child_value("Rounds");
-        rows += "<tr>" + Cell(weapon.child_value("Name"), "td", "weaponname") + Cell(weapon.child_value("Arc")) +
-                Cell(accuracy) +
+        rows += "<tr>" + Cell(weapon.child_value("Name"), "td", "weaponname") +
+                Cell(weapon.child_value("Arc")) + Cell(accuracy) +
                 Cell(std::string(weapon.child_value("Optimal")) + "/" + weapon.child_value("SubOptimal") +
                      "/" + weapon.child_value("Extreme")) +
                 Cell(weapon.child_value("Damage")) + Cell(weapon.child_value("RoF")) +
@@ -156,9 +160,15 @@ std::string WeaponsTable(pugi::xml_node weapons)
     }
     if (rows.empty())
         return {};
-    return "<table class=\"weapons\" width=\"100%\"><tr><th>Weapon</th><th>Arc</th><th>Acc</th><th>Ranges</th>"
+    return "<table class=\"weapons\" "
+           "width=\"100%\"><tr><th>Weapon</th><th>Arc</th><th>Acc</th><th>Ranges</th>"
            "<th>Dmg</th><th>RoF</th><th>Traits</th><th>Rnds</th></tr>" +
            rows + "</table>";
+}
+
+std::string Labelled(const std::string& label, const std::string& text)
+{
+    return text.empty() ? std::string() : "<b>" + label + ":</b> " + StamperPages::Escape(text);
 }
 
 // The unit's options without the ", " that ends the document's list.
@@ -191,8 +201,13 @@ bool StamperPages::LoadDocument(const std::string& documentPath, std::string& er
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_string(documentText.c_str());
-    if (!parsed || !document.child("roster")) {
-        error = "The export document " + documentPath + " is not a roster: " + parsed.description();
+    if (!parsed) {
+        error = "The export document " + documentPath + " is not well-formed XML: " + parsed.description() +
+                " at offset " + std::to_string(parsed.offset);
+        return false;
+    }
+    if (!document.child("roster")) {
+        error = "The export document " + documentPath + " holds no roster";
         return false;
     }
     return true;
@@ -245,8 +260,10 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
                 role += role.empty() ? "ArmyCmdr" : ", ArmyCmdr";
             const pugi::xml_node card = unit.child("datacard");
             const pugi::xml_node stats = card.child("stats");
-            const std::string armor = std::string(stats.child_value("armor")) + "/" + stats.child_value("overkill") +
-                                      " " + DamageTrack(stats);
+            std::string track = DamageTrack(stats);
+            std::erase(track, ' ');
+            const std::string armor =
+                std::string(stats.child_value("armor")) + "/" + stats.child_value("overkill") + " " + track;
             std::string choices = unit.child_value("swaps");
             const std::string options = OptionsText(unit);
             if (!options.empty())
@@ -275,8 +292,8 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
                 {"overkill", Escape(stats.child_value("overkill"))},
                 {"track", Escape(DamageTrack(stats))},
                 {"picture", picture},
-                {"swaps", Escape(unit.child_value("swaps"))},
-                {"options", Escape(options)},
+                {"swaps", Labelled("Swap", unit.child_value("swaps"))},
+                {"options", Labelled("Options", options)},
                 {"movement", MovementTable(stats)},
                 {"sensors", SensorsTable(stats)},
                 {"otherstats", OtherStats(stats)},
@@ -285,9 +302,11 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
             cards += "<div class=\"card\" style=\"page-break-before: always\">" + Fill(cardTemplate, values) +
                      "</div>";
         }
-        groups += "<table class=\"units\" width=\"100%\"><tr><th>#</th><th>Unit</th><th>Role</th>"
-                  "<th>Att/Def/EW/Ld</th><th>Armor</th><th>Swaps and options</th><th>TV</th></tr>" +
-                  rows + "</table>";
+        groups +=
+            "<table class=\"units\" width=\"100%\"><tr><th width=\"3%\">#</th><th width=\"30%\">Unit</th>"
+            "<th width=\"12%\">Role</th><th width=\"11%\">Att/Def/EW/Ld</th><th width=\"11%\">Armor</th>"
+            "<th width=\"23%\">Swaps and options</th><th width=\"10%\">TV</th></tr>" +
+            rows + "</table>";
     }
 
     const std::map<std::string, std::string> values = {
@@ -325,8 +344,17 @@ std::string StamperPages::Fill(const std::string& text, const std::map<std::stri
 
 std::string StamperPages::Escape(const std::string& text)
 {
+    // No roster holds a name or statistic this long; a longer text is cut (at a character's start) because
+    // the page layout slows down with the square of an unbroken text's length.
+    constexpr std::size_t kMaxText = 2000;
+    std::size_t length = text.size();
+    if (length > kMaxText) {
+        length = kMaxText;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
     std::string escaped;
-    for (char character : text) {
+    for (char character : text.substr(0, length)) {
         switch (character) {
         case '&':
             escaped += "&amp;";
@@ -344,5 +372,7 @@ std::string StamperPages::Escape(const std::string& text)
             escaped += character;
         }
     }
+    if (length < text.size())
+        escaped += "...";
     return escaped;
 }

@@ -17,8 +17,11 @@ bool StamperPdf::Write(const StamperPages& pages, const std::string& html, const
     namespace fs = std::filesystem;
     const fs::path target(outputPath);
     std::error_code fileError;
-    if (!target.has_filename() ||
-        !fs::is_directory(target.has_parent_path() ? target.parent_path() : ".", fileError)) {
+    if (!target.has_filename()) {
+        error = "The output " + outputPath + " names no file";
+        return false;
+    }
+    if (!fs::is_directory(target.has_parent_path() ? target.parent_path() : ".", fileError)) {
         error = "The folder of " + outputPath + " does not exist";
         return false;
     }
@@ -29,7 +32,8 @@ bool StamperPdf::Write(const StamperPages& pages, const std::string& html, const
     {
         QPdfWriter writer(QString::fromStdString(temporary.string()));
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        // The rich text keeps margins of its own when it prints (2 cm), so the page adds none.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(QString::fromStdString(pages.GetTitle()));
         writer.setCreator(QStringLiteral("Vornhald"));
 

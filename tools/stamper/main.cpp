@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 
@@ -23,9 +24,7 @@ int Fail(const std::string& message, int code)
     return code;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     std::map<std::string, std::string> options;
     for (int index = 1; index < argc; ++index) {
@@ -52,4 +51,18 @@ int main(int argc, char** argv)
     if (!StamperPdf::Write(pages, html, options["-o"], error))
         return Fail(error, 1);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever the document holds, the stamper ends with a message and a status, never with an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& exception) {
+        return Fail(std::string("unexpected failure: ") + exception.what(), 1);
+    } catch (...) {
+        return Fail("unexpected failure", 1);
+    }
 }
