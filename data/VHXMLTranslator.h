@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/VHDataFolder.h"
 #include "data/VHImageFolders.h"
 #include "data/VHLoadReport.h"
 #include "data/VHXmlDocument.h"
@@ -186,9 +187,9 @@ private:
     const std::string& RulesetsFile() const { return rulesetsPath; }
 
     // Card files, read one after another; faults are reported against the file's path.
-    // Stores the file's card under cardName and queues its variants; a file that cannot be
-    // read stores nothing. document is reused from file to file.
-    void LoadDatacardFile(const std::string& path, const std::string& cardName, VHXmlDocument& document,
+    // Stores the card of the folder's file under its name less the extension and queues its
+    // variants; a file that cannot be read stores nothing. document is reused from file to file.
+    void LoadDatacardFile(const VHDataFolder& folder, const std::string& fileName, VHXmlDocument& document,
                           std::vector<PendingVariant>& variants);
     bool ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
                       Datacard& card, std::vector<PendingVariant>& variants);

@@ -1,19 +1,6 @@
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
-#include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
-
-#include <cstring>
-
-namespace {
-
-// ListFiles matched the extension ignoring case, so the last four characters are it.
-std::string CardNameOf(const std::string& fileName)
-{
-    return fileName.substr(0, fileName.size() - 4);
-}
-
-} // namespace
 
 Datacard VHXMLTranslator::GetDatacard(const std::string& name)
 {
@@ -31,7 +18,7 @@ std::map<std::string, Datacard> VHXMLTranslator::GetAllDatacards()
 {
     if (!LoadBaseFiles())
         return datacardMap;
-    const std::vector<std::string> fileNames = ListFiles(datacardDir, "xml");
+    const std::vector<std::string> fileNames = VHDataFolder(datacardDir).ListFiles("xml");
     Platform().DebugOutput("Datacards size = " + std::to_string(datacardMap.size()) +
                            " Filenames size = " + std::to_string(fileNames.size()));
     // Variants have no files of their own, so the two numbers differ as a rule: the folder is
@@ -51,27 +38,28 @@ void VHXMLTranslator::LoadAllDatacards()
     if (state == LoadState::Failed)
         return;
 
-    datacardFiles = ListFiles(datacardDir, "xml");
+    const VHDataFolder folder(datacardDir);
+    datacardFiles = folder.ListFiles("xml");
     std::vector<PendingVariant> variants;
     // One document for every file, so that its buffer is reused.
     VHXmlDocument document;
-    std::string path;
-    for (const std::string& fileName : datacardFiles) {
-        path.assign(datacardDir).append(fileName);
-        LoadDatacardFile(path, CardNameOf(fileName), document, variants);
-    }
+    for (const std::string& fileName : datacardFiles)
+        LoadDatacardFile(folder, fileName, document, variants);
     // Every base card is in now, so a variant may name the card of any file as its base.
     BuildVariants(variants);
 }
 
-void VHXMLTranslator::LoadDatacardFile(const std::string& path, const std::string& cardName,
+void VHXMLTranslator::LoadDatacardFile(const VHDataFolder& folder, const std::string& fileName,
                                        VHXmlDocument& document, std::vector<PendingVariant>& variants)
 {
+    const std::string path = datacardDir + fileName;
+    // The listing matched the extension ignoring case, so the last four characters are it.
+    const std::string cardName = fileName.substr(0, fileName.size() - 4);
     if (cardName.empty()) {
         report.Add(path, "", "a card file needs a name before its extension; skipped");
         return;
     }
-    if (!document.Load(path)) {
+    if (!document.Load(folder, fileName, path)) {
         report.Add(path, "", document.Reason() + "; card skipped");
         return;
     }

@@ -102,7 +102,7 @@ TEST_F(VHXMLTranslatorDatacards, StatsFromTheStatsElement)
     EXPECT_TRUE(card.HasStat("sensors"));
     EXPECT_EQ(card.GetStat("sensors"), "") << "a stat holding elements reads as empty";
     EXPECT_TRUE(card.HasStat("size"));
-    EXPECT_FALSE(card.HasStat("faction"));
+    EXPECT_EQ(card.GetStat("faction"), "Zealot Brotherhood") << "without a faction of the card's own";
     EXPECT_TRUE(Logged("No faction found in Zealot Squad"));
 }
 

@@ -188,16 +188,17 @@ TEST_F(VHXMLTranslatorFaults, UnknownReferencesStillTakeTheirPlace)
     EXPECT_EQ(card.weapons[0].weapon, Weapon());
 }
 
-TEST_F(VHXMLTranslatorFaults, TextlessTagIsSkippedAndReported)
+TEST_F(VHXMLTranslatorFaults, TextlessTagReadsAsEmpty)
 {
     reader.ClearLoadReport();
     std::string note;
     std::vector<VHTag> tags;
     EXPECT_EQ(reader.GetFieldGuideDetails("Faulty", "F", "Alpha", note, tags), "1,2,3,4");
-    ASSERT_EQ(tags.size(), 1u);
-    EXPECT_EQ(tags[0].value, "Good");
-    ASSERT_EQ(reader.GetLoadReport().Entries().size(), 1u);
-    EXPECT_EQ(reader.GetLoadReport().Entries()[0].element, "tag empty");
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags[0].name, "empty");
+    EXPECT_EQ(tags[0].value, "");
+    EXPECT_EQ(tags[1].value, "Good");
+    EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
 }
 
 } // namespace

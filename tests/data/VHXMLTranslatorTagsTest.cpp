@@ -29,16 +29,18 @@ protected:
     VHXmlDocument document;
 };
 
-TEST_F(VHXMLTranslatorTags, TagsInDocumentOrderWithoutTextlessOnes)
+TEST_F(VHXMLTranslatorTags, TagsInDocumentOrderATextlessOneReadAsEmpty)
 {
     const std::vector<VHTag> tags = reader.ReadTags(Tags(), file);
-    ASSERT_EQ(tags.size(), 2u);
+    ASSERT_EQ(tags.size(), 3u);
     EXPECT_EQ(tags[0].name, "raid");
     EXPECT_EQ(tags[0].exclusionGroup, "mode");
     EXPECT_EQ(tags[0].value, "Raid");
     EXPECT_EQ(tags[1].name, "");
     EXPECT_EQ(tags[1].value, "Plain");
-    EXPECT_EQ(ReportedElements(), std::vector<std::string>{"tag blank"});
+    EXPECT_EQ(tags[2].name, "blank");
+    EXPECT_EQ(tags[2].value, "");
+    EXPECT_TRUE(reader.GetLoadReport().Empty());
 }
 
 TEST_F(VHXMLTranslatorTags, WrongOrMissingElementGivesNothing)
@@ -53,7 +55,7 @@ TEST_F(VHXMLTranslatorTags, WrongOrMissingElementGivesNothing)
 TEST_F(VHXMLTranslatorTags, RestrictionsKeepEveryAttributeInByteOrder)
 {
     const std::vector<Restriction> restrictions = reader.ReadValidation(Validation(), file);
-    ASSERT_EQ(restrictions.size(), 3u);
+    ASSERT_EQ(restrictions.size(), 7u);
 
     const std::map<std::string, std::string> attributes{
         {"scope", "roster"}, {"value", "2"}, {"variable", "cgs"}};
@@ -68,12 +70,18 @@ TEST_F(VHXMLTranslatorTags, RestrictionsKeepEveryAttributeInByteOrder)
     EXPECT_EQ(restrictions[2].ignore, (std::set<std::string>{"", "X"}));
 }
 
-TEST_F(VHXMLTranslatorTags, UnreadableRestrictionsAreSkippedAndReported)
+// What a restriction lacks reads as empty; none of it costs the restriction or the build.
+TEST_F(VHXMLTranslatorTags, IncompleteRestrictionsReadAsEmpty)
 {
-    reader.ReadValidation(Validation(), file);
-    EXPECT_EQ(ReportedElements(), (std::vector<std::string>{
-                                      "restriction \"empty scope\"", "restriction \"ignores without value\"",
-                                      "restriction \"no value\"", "restriction \"empty value element\""}));
+    const std::vector<Restriction> restrictions = reader.ReadValidation(Validation(), file);
+    ASSERT_EQ(restrictions.size(), 7u);
+    EXPECT_EQ(restrictions[3].attributes.at("scope"), "");
+    EXPECT_EQ(restrictions[4].value, "");
+    EXPECT_EQ(restrictions[4].ignore, std::set<std::string>{"y"});
+    EXPECT_EQ(restrictions[5].value, "");
+    EXPECT_EQ(restrictions[6].value, "1");
+    EXPECT_EQ(restrictions[6].values, std::set<std::string>{""});
+    EXPECT_TRUE(reader.GetLoadReport().Empty());
 }
 
 } // namespace

@@ -81,6 +81,17 @@ TEST(VHXmlDocument, DropsCommentsAndProcessingInstructions)
     EXPECT_STREQ(document.Root().first_child().name(), "b");
 }
 
+TEST(VHXmlDocument, LineEndsAreNormalisedWhereTheFileHasCarriageReturns)
+{
+    VHXmlDocument document;
+    ASSERT_TRUE(document.LoadBytes("<a b='x\r\ny'>one\r\ntwo\rthree</a>", "memory.xml"));
+    EXPECT_STREQ(document.Root().text().get(), "one\ntwo\nthree");
+    EXPECT_STREQ(document.Root().attribute("b").value(), "x y");
+    ASSERT_TRUE(document.LoadBytes("<a b='x\ny'>one\ntwo</a>", "memory.xml"));
+    EXPECT_STREQ(document.Root().text().get(), "one\ntwo");
+    EXPECT_STREQ(document.Root().attribute("b").value(), "x y");
+}
+
 TEST(VHXmlDocument, LoadingAgainAfterAFailureWorks)
 {
     VHXmlDocument document;

@@ -1,5 +1,5 @@
+#include "ExportGameDataRoster.h"
 #include "ExportTempFolder.h"
-#include "ExportTestRoster.h"
 #include "RecordingPlatform.h"
 #include "TestPaths.h"
 #include "data/VHXMLTranslator.h"
@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <string>
+#include <vector>
 
-// The exports on units of the bundled data set: real cards with their stats, weapons and perks, the
-// weapon catalogue of weapons.xml and the unit pictures. The groups are put together here as the faction
-// file defines them.
+// The exports of a roster of the bundled data set: real cards with their stats, weapons and perks, options
+// chosen through the rules, the weapon catalogue of weapons.xml and the unit pictures.
 
 namespace {
 
@@ -20,33 +20,7 @@ class ExportGameDataTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        roster.name = "Foundry Host Patrol";
-        roster.fieldGuide.name = "Foundry Host";
-        roster.fieldGuide.code = "AC-FH";
-        roster.fieldGuide.faction = "Ashen Concord";
-        roster.fieldGuide.ruleset = "Ironclash";
-        roster.tvLimit = 1000;
-        roster.pl = 3;
-
-        CombatGroup command;
-        command.currentDef.name = "Foundry Command Lance";
-        command.currentDef.tv = 190;
-        command.type = "Core";
-        command.armyCommandGroup = true;
-        command.units.push_back(MakeUnit("Foundry Warden", true, 80, 5, 5, 4, 3));
-        command.units.push_back(MakeUnit("Vanguard Mk2", false, 50, 4, 4, 3, 1));
-        command.units.push_back(MakeUnit("Gantry Spotter", false, 30, 3, 3, 5, 1));
-        command.units[1].options.push_back(ExportTestWorld::MakeOption("Extra Armor", 5));
-        roster.combatGroups.push_back(command);
-
-        CombatGroup siege;
-        siege.currentDef.name = "Brakk Siege Lance";
-        siege.currentDef.tv = 170;
-        siege.type = "Core";
-        siege.units.push_back(MakeUnit("Brakk", true, 85, 4, 5, 2, 2));
-        siege.units.push_back(MakeUnit("Brakk", false, 85, 4, 5, 2, 1));
-        roster.combatGroups.push_back(siege);
-
+        ASSERT_TRUE(world.built) << "the bundled data set no longer has the groups or options of the roster";
         VHExportEnvironment environment;
         environment.caption = "Vornhald 1.0";
         environment.styleSheetFolder = GameDataDir() + "/exported_rosters/";
@@ -54,15 +28,9 @@ protected:
         handler.SetExportEnvironment(environment);
     }
 
-    Unit MakeUnit(const std::string& card, bool leader, int tv, int att, int def, int ew, int ld)
-    {
-        Unit unit = ExportTestWorld::MakeUnit(reader.GetDatacard(card), tv, att, def, ew, ld);
-        unit.leader = leader;
-        return unit;
-    }
-
-    VHXMLTranslator reader{GameDataDir() + "/xml/"};
-    Roster roster;
+    ExportGameDataRoster world;
+    Roster& roster = world.roster;
+    VHXMLTranslator& reader = world.reader;
     VHFileHandler handler{""};
     RecordingPlatform platform;
     ExportTempFolder target;
@@ -101,26 +69,66 @@ TEST_F(ExportGameDataTest, DocumentIsWellFormedAndHoldsEveryUnit)
 
     xmlDocPtr document = xmlReadFile(documentPath.c_str(), nullptr, XML_PARSE_NONET);
     ASSERT_NE(document, nullptr);
-    int units = 0;
+    std::vector<std::string> units;
     for (xmlNodePtr group = xmlDocGetRootElement(document)->children; group; group = group->next) {
-        for (xmlNodePtr unit = group->children; unit; unit = unit->next)
-            units += unit->type == XML_ELEMENT_NODE && xmlStrEqual(unit->name, BAD_CAST "unit");
+        for (xmlNodePtr unit = group->children; unit; unit = unit->next) {
+            if (unit->type != XML_ELEMENT_NODE || !xmlStrEqual(unit->name, BAD_CAST "unit"))
+                continue;
+            xmlChar* name = xmlGetProp(unit, BAD_CAST "name");
+            units.push_back(reinterpret_cast<const char*>(name));
+            xmlFree(name);
+        }
     }
     xmlFreeDoc(document);
-    EXPECT_EQ(units, 5);
-    EXPECT_EQ(pictures, (std::set<std::string>{"Brakk.png", "Foundry Warden.jpg", "Gantry Spotter.png",
-                                               "Vanguard Mk2.png"}));
+    std::vector<std::string> expected;
+    for (const CombatGroup& group : roster.combatGroups) {
+        for (const Unit& unit : group.units)
+            expected.push_back(unit.datacard.cardName);
+    }
+    EXPECT_EQ(units, expected);
+    EXPECT_EQ(units.size(), 10u);
+    EXPECT_EQ(pictures,
+              (std::set<std::string>{"Concord Pioneers.png", "Foundry Warden.jpg", "Gantry Spotter.png",
+                                     "Kiln Tractor.jpg", "Vanguard Mk2.png"}));
 }
 
-TEST_F(ExportGameDataTest, HtmlPageShowsEveryGroupAndUnitWithPictures)
+struct PageCase {
+    const char* name;
+    const char* style;
+    bool pictures;
+};
+
+class ExportGameDataPages : public ExportGameDataTest, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(ExportGameDataPages, PageShowsEveryGroupAndUnit)
 {
     const std::string documentPath = target / "patrol.xml";
-    ASSERT_TRUE(handler.ExportHtml(&roster, documentPath, &reader, "full")) << handler.GetExportError();
+    ASSERT_TRUE(handler.ExportHtml(&roster, documentPath, &reader, GetParam().style))
+        << handler.GetExportError();
     const std::string page = ExportTempFolder::Read(target / "patrol.html");
-    for (const char* name : {"Foundry Command Lance", "Brakk Siege Lance", "Foundry Warden", "Vanguard Mk2",
-                             "Gantry Spotter", "Brakk"})
-        EXPECT_NE(page.find(name), std::string::npos) << name;
-    EXPECT_TRUE(std::filesystem::exists(target / "images/Foundry Warden.jpg"));
+    for (const CombatGroup& group : roster.combatGroups) {
+        EXPECT_NE(page.find(group.GetName()), std::string::npos) << group.GetName();
+        EXPECT_NE(page.find(">" + std::to_string(group.GetTV()) + " TV<"), std::string::npos)
+            << group.GetName();
+        for (const Unit& unit : group.units) {
+            EXPECT_NE(page.find(unit.datacard.cardName), std::string::npos) << unit.datacard.cardName;
+            if (!unit.customName.empty()) {
+                EXPECT_NE(page.find(unit.customName), std::string::npos) << unit.customName;
+            }
+        }
+    }
+    for (const char* text : {"Leave the Carbines", "Vanguard Mk2-&gt;Vanguard Mk2 Raider 15 TV",
+                             "Rivet Gun 5TV", "Pneumatic Rivet Gun", "Generated by Vornhald 1.0"})
+        EXPECT_NE(page.find(text), std::string::npos) << text;
+    // The document's options text ends with ", "; the pages leave that out.
+    EXPECT_EQ(page.find("Rivet Gun 5TV,"), std::string::npos);
+    EXPECT_EQ(std::filesystem::exists(target / "images/Foundry Warden.jpg"), GetParam().pictures);
 }
+
+INSTANTIATE_TEST_SUITE_P(TheThreeCommands, ExportGameDataPages,
+                         testing::Values(PageCase{"DatacardStyle", "full", true},
+                                         PageCase{"ShortStyle", "short", true},
+                                         PageCase{"ShortStyleWithoutPictures", "short no pics", false}),
+                         [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ExportGameDataRoster.h"
 #include "ExportTempFolder.h"
 #include "ExportTestRoster.h"
 #include "TestPaths.h"
@@ -92,6 +93,33 @@ TEST_F(StamperPdfTest, PicturesAreIncluded)
     const std::string withoutPicture = ExportTempFolder::Read(pdfPath);
     EXPECT_NE(withPicture.find("/Subtype /Image"), std::string::npos);
     EXPECT_EQ(withoutPicture.find("/Subtype /Image"), std::string::npos);
+}
+
+// A roster of the bundled data set, as the PDF export writes it: every unit with its TV, and the pictures
+// the data set has.
+TEST_F(StamperPdfTest, RosterOfTheBundledDataSet)
+{
+    ExportGameDataRoster data;
+    ASSERT_TRUE(data.built);
+    ASSERT_TRUE(handler.ExportRosterXml(&data.roster, documentPath, &data.reader));
+    ASSERT_EQ(
+        RunStamper({"-i", documentPath, "-o", pdfPath, "-t", templates, "-d", pictures}, folder / "err"), 0)
+        << ExportTempFolder::Read(folder / "err");
+
+    const std::string text = PdfText(pdfPath, folder / "patrol.txt");
+    EXPECT_NE(text.find(data.roster.name), std::string::npos);
+    EXPECT_NE(text.find(std::to_string(data.roster.GetTotalTV()) + " TV"), std::string::npos);
+    std::size_t units = 0;
+    for (const CombatGroup& group : data.roster.combatGroups) {
+        EXPECT_NE(text.find(group.GetName()), std::string::npos) << group.GetName();
+        for (const Unit& unit : group.units) {
+            ++units;
+            EXPECT_NE(text.find(unit.GetName()), std::string::npos) << unit.GetName();
+            EXPECT_NE(text.find(std::to_string(group.GetUnitTV(&unit)) + " TV"), std::string::npos);
+        }
+    }
+    EXPECT_GE(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\f')), units + 1);
+    EXPECT_NE(ExportTempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
 }
 
 // A well-formed document that lacks what the program writes (attributes, cards, weapons' children) or holds

@@ -276,7 +276,8 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
             const std::string pictureName = PictureFileName(unit);
             const std::filesystem::path picturePath = std::filesystem::path(picturesFolder) / pictureName;
             std::error_code fileError;
-            if (!pictureName.empty() && std::filesystem::is_regular_file(picturePath, fileError)) {
+            if (!picturesFolder.empty() && !pictureName.empty() &&
+                std::filesystem::is_regular_file(picturePath, fileError)) {
                 const std::string reference = "picture" + std::to_string(pictures.size());
                 pictures.push_back({reference, picturePath.string()});
                 picture = "<img src=\"" + reference + "\" width=\"180\"/>";

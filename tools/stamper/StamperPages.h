@@ -22,7 +22,8 @@ public:
     // Reads "summary.html", "datacard.html" and "stamper.css" of the folder; false with the reason.
     bool LoadTemplates(const std::string& templatesFolder, std::string& error);
     // The whole rich text: the summary, then each unit's card on a page of its own. Pictures are looked
-    // for in the pictures folder; a name that is not a bare file name or a file that is missing is left out.
+    // for in the pictures folder (none without one); a name that is not a bare file name or a file that is
+    // missing is left out.
     std::string BuildHtml(const std::string& picturesFolder);
 
     const std::string& GetStyleSheet() const { return styleSheet; }
