@@ -102,7 +102,8 @@ public:
 
     // A copy of the card of exactly that name; a default card when there is none.
     Datacard GetDatacard(const std::string& name) override;
-    // A copy of the whole catalogue, keyed by card and variant names.
+    // A copy of the whole catalogue, keyed by card and variant names. The folder is read again
+    // first when its card files are no longer those the catalogue was read from.
     std::map<std::string, Datacard> GetAllDatacards();
     // Reads every card file of the data folder, then builds the variants they define.
     void LoadAllDatacards();
@@ -114,8 +115,8 @@ public:
     Weapon GetWeapon(const std::string& code) override;
     // The weapon catalogue, keyed by weapon names in lower case.
     std::map<std::string, Weapon> GetAllWeapons();
-    // A copy of the perk whose code, short name or name equals the key ignoring case; a
-    // default perk when there is none (nothing is stored for it).
+    // A copy of the perk whose code, short name or name is the key: as written if one is, else
+    // ignoring case; a default perk when there is none (nothing is stored for it).
     Perk GetPerk(const std::string& key) override;
     // The perk catalogue: every perk under its code, short name and name (non-empty ones).
     std::map<std::string, Perk> GetAllPerks();

@@ -1,6 +1,7 @@
 #include "files/VHFileHandler.h"
 #include "files/VHGroupRebuilder.h"
 #include "files/VHLinkItems.h"
+#include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
@@ -20,6 +21,7 @@ constexpr std::size_t kMaxLinkItems = 4000;
 constexpr int kMaxTVLimit = 1000000;
 const std::string kUrlPrefix = "vornhald://";
 const std::string kLinkStart = "roster$";
+const std::string kEncodedLinkStart = "roster%24";
 
 std::string Quoted(const std::string& text)
 {
@@ -88,6 +90,29 @@ struct LinkItem {
     std::string value;
 };
 
+// What the items ask to build stays within the bounds of a roster.
+bool CheckBounds(const std::vector<LinkItem>& items, std::string& error)
+{
+    std::size_t groups = 0;
+    std::size_t groupOptions = 0;
+    for (const LinkItem& item : items) {
+        if (item.key == "cg") {
+            groupOptions = 0;
+            if (++groups > VHRosterBounds::kMaxCombatGroups) {
+                error = "The roster link has more than " + std::to_string(VHRosterBounds::kMaxCombatGroups) +
+                        " combat groups.";
+                return false;
+            }
+        } else if ((item.key == "cgo" || item.key == "o") && groups > 0 &&
+                   ++groupOptions > VHRosterBounds::kMaxOptionsPerGroup) {
+            error = "The roster link chooses more than " +
+                    std::to_string(VHRosterBounds::kMaxOptionsPerGroup) + " options for one combat group.";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Finds the link in the text and splits it; false with the reason when there is none or it is too big.
 bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::string& error)
 {
@@ -96,34 +121,44 @@ bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::s
         return false;
     }
     const bool urlForm = text.compare(0, kUrlPrefix.size(), kUrlPrefix) == 0;
-    // Desktop URL handlers pass a link on percent-encoded; a pasted text is taken as it is unless the link
-    // in it is encoded.
-    const bool encoded = urlForm || (text.find(kLinkStart) == std::string::npos &&
-                                     text.find("roster%24") != std::string::npos);
-    const std::string decoded = encoded ? VHLinkItems::PercentDecode(text) : text;
-
     std::string itemText;
     if (urlForm) {
-        if (decoded.compare(kUrlPrefix.size(), kLinkStart.size(), kLinkStart) != 0) {
+        // Desktop URL handlers pass a link on percent-encoded, and the link writer encodes its URL form.
+        const std::string decoded = VHLinkItems::PercentDecode(text.substr(kUrlPrefix.size()));
+        if (decoded.compare(0, kLinkStart.size(), kLinkStart) != 0) {
             error = "Not a roster link: it does not begin with " + kUrlPrefix + kLinkStart + ".";
             return false;
         }
-        itemText = decoded.substr(kUrlPrefix.size() + kLinkStart.size());
+        itemText = decoded.substr(kLinkStart.size());
     } else {
-        const std::size_t start = decoded.find(kLinkStart);
+        // A pasted text is taken as it is, unless the link in it is a URL (which the writer encodes) or
+        // is encoded itself.
+        std::size_t start = text.find(kLinkStart);
+        std::size_t startLength = kLinkStart.size();
+        bool encoded = start != std::string::npos && start >= kUrlPrefix.size() &&
+                       text.compare(start - kUrlPrefix.size(), kUrlPrefix.size(), kUrlPrefix) == 0;
+        if (start == std::string::npos) {
+            start = text.find(kEncodedLinkStart);
+            startLength = kEncodedLinkStart.size();
+            encoded = true;
+        }
         if (start == std::string::npos) {
             error = "The text holds no roster link.";
             return false;
         }
-        itemText = decoded.substr(start + kLinkStart.size());
+        itemText = text.substr(start + startLength);
+        if (encoded) {
+            itemText = VHLinkItems::PercentDecode(itemText);
+        }
     }
 
     std::vector<VHLinkItems::Item> split = VHLinkItems::Split(itemText, kMaxLinkItems);
     if (!urlForm) {
-        // In a pasted text the end item "e" ends the link; whatever follows is the rest of the post.
+        // In a pasted text the end item "e" right behind a comma ends the link; whatever follows is the
+        // rest of the post. A quoted item, or one behind a blank, is a value of the link.
         for (std::size_t index = 1; index < split.size(); ++index) {
             const VHLinkItems::Item& item = split[index];
-            if (!item.quoted && !item.text.empty() && item.text[0] == 'e' &&
+            if (!item.quoted && item.afterComma && !item.text.empty() && item.text[0] == 'e' &&
                 item.text.compare(0, 3, "ex=") != 0) {
                 split.resize(index);
                 break;
@@ -142,7 +177,7 @@ bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::s
             items.push_back({item.text.substr(0, equals), item.text.substr(equals + 1)});
         }
     }
-    return true;
+    return CheckBounds(items, error);
 }
 
 class LinkReader {
@@ -190,7 +225,7 @@ private:
             } else if (item.key == "pl") {
                 const int pl = StrToIntDef(item.value, -1);
                 if (pl < 0) {
-                    return Fail("The PL " + Quoted(item.value) + " of the roster link is not a number.");
+                    return Fail("The PL " + Quoted(item.value) + " of the roster link is not a PL.");
                 }
                 roster.pl = pl;
             } else if (item.key == "ex") {
@@ -250,11 +285,9 @@ private:
             } else if (!current) {
                 continue;
             } else if (item.key == "cgv") {
-                current->Rebuilt().veteran = true;
-                current->MarkChanged();
+                SetSwitch(veteranSet, &CombatGroup::veteran);
             } else if (item.key == "cgac") {
-                current->Rebuilt().armyCommandGroup = true;
-                current->MarkChanged();
+                SetSwitch(commandSet, &CombatGroup::armyCommandGroup);
             } else if (item.key == "cgo") {
                 ChooseOption(item.value, false);
             } else if (item.key == "o") {
@@ -267,10 +300,23 @@ private:
         return true;
     }
 
+    // A group's switch is set once: a repeated item would only cost another rebuild.
+    void SetSwitch(bool& alreadySet, bool CombatGroup::*groupSwitch)
+    {
+        if (alreadySet) {
+            return;
+        }
+        alreadySet = true;
+        (current->Rebuilt().*groupSwitch) = true;
+        current->MarkChanged();
+    }
+
     // A new group starts without a current unit, so an "o" item never lands on a unit of another group.
     void ReadGroup(const std::string& key)
     {
         unitIndex = -1;
+        veteranSet = false;
+        commandSet = false;
         if (current) {
             current->Finish();
             current.reset();
@@ -330,6 +376,8 @@ private:
     std::map<std::string, std::vector<std::string>> extensionNames;
     std::optional<VHGroupRebuilder> current;
     int unitIndex = -1;
+    bool veteranSet = false;
+    bool commandSet = false;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "data/VHSafePath.h"
 #include "data/VHXmlDocument.h"
 #include "files/VHFileHandler.h"
 #include "files/VHGroupRebuilder.h"
+#include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
@@ -22,12 +24,12 @@ bool IsRegularFile(const std::string& path)
     return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
-// pl and tv are written unsigned; a value that is missing, not a number or negative reads as the new
-// roster's default, since a TV limit of 0 would make every roster illegal.
-int ReadCount(pugi::xml_node element, const char* attribute, int defaultValue)
+// pl and tv are written unsigned; a value that is missing, not a number or below the smallest one allowed
+// reads as the new roster's default: a TV limit of 0 would make every roster illegal.
+int ReadCount(pugi::xml_node element, const char* attribute, int smallest, int defaultValue)
 {
     const int value = StrToIntDef(element.attribute(attribute).value(), -1);
-    return value < 0 ? defaultValue : value;
+    return value < smallest ? defaultValue : value;
 }
 
 bool IsOffered(const CombatGroup& group, const std::string& key)
@@ -49,6 +51,7 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
 {
     VHGroupRebuilder rebuilder(roster, groupIndex);
     std::size_t unitCounter = 0;
+    std::size_t surplusUnits = 0;
     for (pugi::xml_node child = groupElement.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) {
             continue;
@@ -66,9 +69,7 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
         } else if (childName == "unit") {
             if (unitCounter >= group.units.size()) {
                 Platform().DebugOutput("Unit counter too high when loading");
-                warnings.push_back("Combat group " + Quoted(group.GetName()) + " has only " +
-                                   std::to_string(group.units.size()) +
-                                   " units; a further unit entry and its options are skipped.");
+                ++surplusUnits;
                 continue;
             }
             group.units[unitCounter].customName = child.attribute("customname").value();
@@ -92,7 +93,66 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
             ++unitCounter;
         }
     }
-    rebuilder.Finish();
+    const CombatGroup& group = rebuilder.Rebuilt();
+    if (surplusUnits > 0) {
+        warnings.push_back("Combat group " + Quoted(group.GetName()) + " has only " +
+                           std::to_string(group.units.size()) + " units; " + std::to_string(surplusUnits) +
+                           " further unit entries and their options are skipped.");
+    }
+}
+
+std::size_t CountOptionElements(pugi::xml_node groupElement)
+{
+    std::size_t count = 0;
+    for (pugi::xml_node child = groupElement.first_child(); child; child = child.next_sibling()) {
+        const std::string childName = child.name();
+        if (childName == "option") {
+            ++count;
+        } else if (childName == "unit") {
+            for (pugi::xml_node option = child.child("option"); option;
+                 option = option.next_sibling("option")) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// What the file asks to build stays within the bounds of a roster; checked before anything is built.
+bool CheckBounds(pugi::xml_node rosterElement, std::string& error)
+{
+    std::size_t groups = 0;
+    std::size_t options = 0;
+    for (pugi::xml_node element = rosterElement.child("combatgroups").child("combatgroup"); element;
+         element = element.next_sibling("combatgroup")) {
+        if (++groups > VHRosterBounds::kMaxCombatGroups) {
+            error = "The roster file has more than " + std::to_string(VHRosterBounds::kMaxCombatGroups) +
+                    " combat groups";
+            return false;
+        }
+        const std::size_t groupOptions = CountOptionElements(element);
+        if (groupOptions > VHRosterBounds::kMaxOptionsPerGroup) {
+            error = "Combat group " + Quoted(element.attribute("name").value()) +
+                    " of the roster file chooses more than " +
+                    std::to_string(VHRosterBounds::kMaxOptionsPerGroup) + " options";
+            return false;
+        }
+        options += groupOptions;
+        if (options > VHRosterBounds::kMaxOptions) {
+            error = "The roster file chooses more than " + std::to_string(VHRosterBounds::kMaxOptions) +
+                    " options";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The picture is looked for in the picture folder; a name from a file must not lead out of it.
+bool IsPictureName(const std::string& name)
+{
+    std::string resolved;
+    std::string reason;
+    return name.empty() || VHSafePath::Resolve(std::string(), name, resolved, reason);
 }
 
 void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, std::vector<std::string>& warnings)
@@ -139,6 +199,12 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
         result.error = "No roster file " + Quoted(fileName) + ".";
         return result;
     }
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(fileName), sizeError);
+    if (sizeError || size > VHRosterBounds::kMaxFileBytes) {
+        result.error = "Not a roster file (larger than 16 MiB): " + fileName;
+        return result;
+    }
     VHXmlDocument document;
     if (!document.Load(fileName)) {
         result.error = "Not a roster file: " + document.Error();
@@ -154,10 +220,15 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
         result.error = "The roster file names no field guide: " + fileName;
         return result;
     }
+    std::string boundsError;
+    if (!CheckBounds(root, boundsError)) {
+        result.error = boundsError + ": " + fileName;
+        return result;
+    }
 
     loaded.name = root.attribute("name").value();
-    loaded.pl = ReadCount(root, "pl", loaded.pl);
-    loaded.SetTVLimit(ReadCount(root, "tv", loaded.GetTVLimit()));
+    loaded.pl = ReadCount(root, "pl", 0, loaded.pl);
+    loaded.SetTVLimit(ReadCount(root, "tv", 1, loaded.GetTVLimit()));
     loaded.description = root.child("description").child_value();
     const std::string ruleset = fieldGuideElement.attribute("ruleset").value();
     const std::string code = fieldGuideElement.attribute("code").value();
@@ -182,7 +253,15 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     }
     loaded.tags = tags;
     // The picture's folder and default come from the new field guide; the stored name then wins.
-    loaded.GetImage(imageFolders)->SetFileName(root.attribute("imagename").value());
+    const std::string pictureName = root.attribute("imagename").value();
+    VHImage* picture = loaded.GetImage(imageFolders);
+    if (IsPictureName(pictureName)) {
+        picture->SetFileName(pictureName);
+    } else {
+        result.warnings.push_back("The roster picture " + Quoted(pictureName) +
+                                  " is not a file of the picture folder; " + Quoted(picture->GetFileName()) +
+                                  " is shown instead.");
+    }
 
     ReadCombatGroups(root, loaded, result.warnings);
     result.ok = true;

@@ -15,6 +15,9 @@ CombatGroup& VHGroupRebuilder::Rebuilt()
 void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
 {
     CombatGroup& group = Rebuilt();
+    if (unitIndex >= 0 && static_cast<std::size_t>(unitIndex) >= group.units.size()) {
+        return;
+    }
     Unit* unit = unitIndex < 0 ? nullptr : &group.units[static_cast<std::size_t>(unitIndex)];
     const std::size_t before = unit != nullptr ? unit->options.size() : group.groupOptions.size();
     group.SelectOptionByName(key, unit, &roster);

@@ -17,7 +17,7 @@ public:
     // The group, rebuilt first when something changed since its last rebuild.
     CombatGroup& Rebuilt();
     // Records the option of the key (its text or short hash id) for the unit at unitIndex, for the group
-    // when it is negative; the unit index must be valid for the rebuilt group.
+    // when it is negative; nothing when the rebuilt group has no unit at that index.
     void Choose(const std::string& key, int unitIndex);
     // A switch of the group was set.
     void MarkChanged() { changed = true; }

@@ -33,8 +33,11 @@ std::vector<VHLinkItems::Item> VHLinkItems::Split(const std::string& fullText, s
     while (position < size && IsSeparatorSpace(text[position])) {
         ++position;
     }
+    bool afterComma = false;
     while (position < size && items.size() <= maxItems) {
         Item item;
+        item.afterComma = afterComma;
+        afterComma = false;
         if (text[position] == '"') {
             item.quoted = true;
             ++position;
@@ -63,9 +66,10 @@ std::vector<VHLinkItems::Item> VHLinkItems::Split(const std::string& fullText, s
         }
         if (position < size && text[position] == ',') {
             if (position + 1 == size) {
-                items.push_back(Item{});
+                items.push_back(Item{std::string(), false, true});
             }
             ++position;
+            afterComma = position < size && !IsSeparatorSpace(text[position]);
             while (position < size && IsSeparatorSpace(text[position])) {
                 ++position;
             }

@@ -12,6 +12,8 @@ public:
         std::string text;
         // It was written in double quotes; only an unquoted "e" item ends a link.
         bool quoted = false;
+        // A comma stands directly in front of it (no blank between): only such an "e" item ends a link.
+        bool afterComma = false;
     };
 
     // Splits comma text: characters 1 to 32 before an item are skipped; a quoted item runs to its closing

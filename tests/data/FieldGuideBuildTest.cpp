@@ -269,6 +269,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "Exception opening file: options-not-well-formed.xml\n"}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FieldGuideBuild, IncompleteRestrictionsAndTagsReadAsEmpty)
+{
+    const FieldGuide fieldGuide = Build("LR");
+    ASSERT_EQ(fieldGuide.restrictions.size(), 2u);
+    EXPECT_EQ(fieldGuide.restrictions[0].attributes.at("scope"), "");
+    EXPECT_EQ(fieldGuide.restrictions[1].value, "");
+    EXPECT_EQ(fieldGuide.restrictions[1].values, (std::set<std::string>{"Alpha", "Beta"}));
+    ASSERT_EQ(fieldGuide.tags.size(), 1u);
+    EXPECT_EQ(fieldGuide.tags[0].name, "Bare");
+    EXPECT_EQ(fieldGuide.tags[0].value, "");
+    EXPECT_EQ(Definitions(fieldGuide), Names{"Band:Core"});
+    EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
+}
+
 TEST_F(FieldGuideBuild, MissingPeriodReadsEmpty)
 {
     const FieldGuide fieldGuide = Build("SB", {}, {}, "No Period");

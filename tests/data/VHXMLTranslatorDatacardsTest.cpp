@@ -106,6 +106,49 @@ TEST_F(VHXMLTranslatorDatacards, StatsFromTheStatsElement)
     EXPECT_TRUE(Logged("No faction found in Zealot Squad"));
 }
 
+TEST_F(VHXMLTranslatorDatacards, EveryPerksElementOfTheStatsIsRead)
+{
+    const Datacard card = reader.GetDatacard("Zealot");
+    Names perks;
+    for (const Perk& perk : card.perks)
+        perks.push_back(perk.name);
+    EXPECT_EQ(perks, (Names{"Iron Nerve", "Sluggish"})) << "a perks element beside the stats is not read";
+    EXPECT_EQ(card.perks[0].value, "2") << "an empty value attribute keeps the catalogue's value";
+}
+
+struct MountCase {
+    const char* name;
+    std::size_t index;
+    Names traits;
+    int rounds;
+    int accuracyOverride;
+};
+
+class VHXMLTranslatorMounts : public VHXMLTranslatorDatacards,
+                              public testing::WithParamInterface<MountCase> {};
+
+TEST_P(VHXMLTranslatorMounts, ReadTheMountAttributes)
+{
+    const Datacard card = reader.GetDatacard("Zealot");
+    ASSERT_LT(GetParam().index, card.weapons.size());
+    const WeaponRef& mount = card.weapons[GetParam().index];
+    Names traits;
+    for (const WeaponTrait& trait : mount.traits)
+        traits.push_back(trait.code);
+    EXPECT_EQ(traits, GetParam().traits);
+    EXPECT_EQ(mount.rounds, GetParam().rounds);
+    EXPECT_EQ(mount.accuracyOverride, GetParam().accuracyOverride);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mounts, VHXMLTranslatorMounts,
+    testing::Values(
+        // reloads="True", rounds="", acc="2 ": no reload trait, and both numbers take their defaults.
+        MountCase{"CapitalTrueAndUnreadableNumbers", 0, {}, 0, WeaponRef::kNoAccuracyOverride},
+        // reloads="true" with traits="R, Twin": the reload trait comes first and again from the text.
+        MountCase{"ReloadTraitTwice", 1, {"R", "R", "Twin"}, 0, WeaponRef::kNoAccuracyOverride}),
+    [](const testing::TestParamInfo<MountCase>& info) { return std::string(info.param.name); });
+
 TEST_F(VHXMLTranslatorDatacards, CardFileWithCapitalExtension)
 {
     EXPECT_EQ(reader.GetDatacard("Scout").type, "Infantry");
@@ -152,7 +195,7 @@ TEST_F(VHXMLTranslatorDatacards, VariantOfACardFromALaterFile)
     const Datacard variant = reader.GetDatacard("Zealot Prime");
     EXPECT_EQ(variant.type, "Infantry");
     EXPECT_EQ(variant.GetStat("armor"), "3");
-    EXPECT_EQ(variant.weapons.size(), 1u);
+    EXPECT_EQ(variant.weapons.size(), 2u);
     EXPECT_EQ(variant.GetStat("image"), "Zealot.png");
     EXPECT_EQ(reader.GetDatacard("Zealot").variantNames, std::set<std::string>{"Zealot Prime"});
     EXPECT_TRUE(reader.GetDatacard("Arbiter").variantNames.empty());

@@ -63,7 +63,9 @@ TEST_F(VHXMLTranslatorFaults, GoodEntriesAroundTheFaultsLoad)
     std::vector<std::string> weapons;
     for (const auto& [key, weapon] : reader.GetAllWeapons())
         weapons.push_back(key);
-    EXPECT_EQ(weapons, (std::vector<std::string>{"first", "last", "maul"}));
+    EXPECT_EQ(weapons, (std::vector<std::string>{"first", "last", "maul", "twin gun"}));
+    EXPECT_EQ(reader.GetWeapon("Twin Gun").name, "twin gun") << "a later name in other letter case replaces";
+    EXPECT_EQ(reader.GetWeapon("Twin Gun").damage, 2);
     EXPECT_EQ(reader.GetWeapon("Maul").damage, 1234);
     EXPECT_FALSE(reader.GetWeapon("Maul").strengthBased);
     EXPECT_EQ(reader.GetWeapon("Last").damage, 4);
@@ -96,7 +98,9 @@ TEST_P(VHXMLTranslatorFaultyPerkKeys, TheKeyAsWrittenWinsOverItsOtherCase)
 INSTANTIATE_TEST_SUITE_P(Keys, VHXMLTranslatorFaultyPerkKeys,
                          testing::Values(PerkKeyCase{"UpperCaseCode", "C1", "Charlie"},
                                          PerkKeyCase{"LowerCaseCode", "c1", "Little Charlie"},
-                                         PerkKeyCase{"OtherCaseFallsBackToIgnoringCase", "ALPHA", "Alpha"},
+                                         PerkKeyCase{"OtherCaseFallsBackToIgnoringCase", "ALPHA", "Alpha Two"},
+                    PerkKeyCase{"LaterCodeTakesAnEarlierName", "Alpha", "Alpha Two"},
+                    PerkKeyCase{"EarlierPerkKeepsItsCode", "A1", "Alpha"},
                                          PerkKeyCase{"TrailingBlankFindsNothing", "C1 ", ""}),
                          [](const testing::TestParamInfo<PerkKeyCase>& info) {
                              return std::string(info.param.name);

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 std::string Fixture(const std::string& name)
 {
     return FixturesDir() + "/files/" + name;
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"Empty", "broken-empty.vhr", "Not a roster file"},
                     BrokenCase{"OtherRoot", "broken-other-root.vhr", "no roster element"},
                     BrokenCase{"NoFieldGuide", "broken-no-fieldguide.vhr", "names no field guide"},
-                    BrokenCase{"UnknownFieldGuide", "broken-unknown-fieldguide.vhr", "field guide \"XYZ\""}),
+                    BrokenCase{"UnknownFieldGuide", "broken-unknown-fieldguide.vhr", "field guide \"XYZ\""},
+                    BrokenCase{"TooManyOptionsInAGroup", "too-many-options.vhr", "more than 64 options"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, AGroupTheFieldGuideLacksIsSkippedWithAWarning)
@@ -148,8 +151,11 @@ TEST(RosterFileReader, SurplusUnitEntriesAreSkippedWithAWarning)
     for (const Unit& unit : group.units) {
         EXPECT_TRUE(unit.options.empty());
     }
-    EXPECT_EQ(result.warnings.size(), 1u);
-    EXPECT_EQ(platform.debugLines, std::vector<std::string>{"Unit counter too high when loading"});
+    // One debug line per surplus entry, one warning for the group.
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("only 3 units; 2 further unit entries"), std::string::npos)
+        << result.warnings[0];
+    EXPECT_EQ(platform.debugLines, std::vector<std::string>(2, "Unit counter too high when loading"));
 }
 
 struct NumberCase {
@@ -179,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RosterFileNumbers,
     testing::Values(NumberCase{"Missing", "missing-pl-tv.vhr", "", 2, 750},
                     NumberCase{"Malformed", "malformed-pl-tv.vhr", "Odd Numbers", 2, 750},
-                    NumberCase{"NoGroupsElement", "no-combatgroups.vhr", "Empty", 3, 1000}),
+                    NumberCase{"NoGroupsElement", "no-combatgroups.vhr", "Empty", 3, 1000},
+                    NumberCase{"ZeroTvLimit", "zero-tv.vhr", "Zero Limit", 0, 750}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, ReadsOnlyCombatGroupElementsAndExactSwitches)
@@ -201,6 +208,132 @@ TEST(RosterFileReader, ReadsOnlyCombatGroupElementsAndExactSwitches)
     // The option was stored by its short hash id.
     EXPECT_EQ(OptionTexts(group.groupOptions), std::vector<std::string>{"Forward Observer"});
 }
+
+// A shared file must not make the program read a file outside the picture folder as the roster picture.
+TEST(RosterFileReader, APictureOutsideThePictureFolderIsReplacedByTheDefault)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = VHFileHandler("", VHImageFolders("/pictures/", 0))
+                                          .LoadRoster(&roster, Fixture("picture-outside.vhr"), data);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.image.GetFileName(), "SRF.jpg");
+    EXPECT_EQ(roster.image.GetFolder(), "/pictures/");
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("\"../../../../etc/passwd\""), std::string::npos) << result.warnings[0];
+}
+
+std::string Repeated(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t index = 0; index < count; ++index) {
+        text += piece;
+    }
+    return text;
+}
+
+std::string RosterWithGroups(const std::string& groups)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<roster name=\"Hostile\" pl=\"2\" tv=\"750\">"
+           "<fieldguide code=\"SRF\" ruleset=\"Standard\"/><combatgroups>" +
+           groups + "</combatgroups></roster>";
+}
+
+const std::string kGroupStart = "<combatgroup name=\"Strike Cadre\" faction=\"SRF\">";
+
+struct HostileFileCase {
+    const char* name;
+    std::string bytes;
+    // Empty when the file loads.
+    std::string error;
+    std::size_t groups;
+};
+
+class HostileRosterFile : public testing::TestWithParam<HostileFileCase> {};
+
+// Files that a stranger could send: each is read or refused quickly and without harm.
+TEST_P(HostileRosterFile, IsReadOrRefusedWithoutHarm)
+{
+    MemoryGameData data = ExampleGameData();
+    FilesTempFolder folder;
+    const std::string file = folder.File("hostile.vhr");
+    WriteWholeFile(file, GetParam().bytes);
+    Roster roster;
+    roster.name = "Untouched";
+
+    const VHRosterLoadResult result = VHFileHandler("").LoadRoster(&roster, file, data);
+
+    if (GetParam().error.empty()) {
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(roster.combatGroups.size(), GetParam().groups);
+    } else {
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(GetParam().error), std::string::npos) << result.error;
+        EXPECT_EQ(roster.name, "Untouched");
+    }
+}
+
+std::string Utf16(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char character : ascii) {
+        bytes += character;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileRosterFile,
+    testing::Values(
+        HostileFileCase{"Oversized", RosterWithGroups(std::string(16 * 1024 * 1024, ' ')),
+                        "larger than 16 MiB", 0},
+        HostileFileCase{"TooManyGroups", RosterWithGroups(Repeated(kGroupStart + "</combatgroup>", 251)),
+                        "more than 250 combat groups", 0},
+        HostileFileCase{"TooManyOptions",
+                        RosterWithGroups(Repeated(kGroupStart + "<unit>" +
+                                                      Repeated("<option name=\"Rocket Pack\"/>", 64) +
+                                                      "</unit></combatgroup>",
+                                                  63)),
+                        "more than 4000 options", 0},
+        HostileFileCase{"NulAfterTheDocument", RosterWithGroups("") + "\0" + RosterWithGroups(""), "", 0},
+        HostileFileCase{"NulInsideAName",
+                        "<roster name=\"a\0b\"><fieldguide code=\"SRF\" ruleset=\"Standard\"/>"
+                        "</roster>"s,
+                        "Not a roster file", 0},
+        HostileFileCase{"Utf16", Utf16(RosterWithGroups(kGroupStart + "</combatgroup>")), "", 1},
+        HostileFileCase{"UnknownEncoding",
+                        "<?xml version=\"1.0\" encoding=\"EBCDIC\"?><roster><fieldguide/></roster>",
+                        "unsupported encoding", 0},
+        HostileFileCase{"DeeplyNested",
+                        RosterWithGroups(kGroupStart + Repeated("<unit>", 200000) +
+                                         Repeated("</unit>", 200000) + "</combatgroup>"),
+                        "", 1},
+        HostileFileCase{"DeeplyNestedUnclosed", RosterWithGroups(Repeated("<unit>", 200000)),
+                        "Not a roster file", 0},
+        HostileFileCase{
+            "ThousandsOfSurplusUnits",
+            RosterWithGroups(kGroupStart + Repeated("<unit customname=\"x\"/>", 100000) + "</combatgroup>"),
+            "", 1},
+        HostileFileCase{"EntitiesAreNotExpanded",
+                        "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + RosterWithGroups(""), "",
+                        0},
+        HostileFileCase{"HugeNumbers",
+                        "<roster pl=\"99999999999999999999\" tv=\"-99999999999999999999\"><fieldguide "
+                        "code=\"SRF\" ruleset=\"Standard\"/></roster>",
+                        "", 0},
+        HostileFileCase{"DuplicateAttributesAndElements",
+                        "<roster name=\"a\" name=\"b\"><fieldguide code=\"SRF\" ruleset=\"Standard\"/>"
+                        "<fieldguide code=\"XYZ\"/><combatgroups/><combatgroups>" +
+                            kGroupStart + "</combatgroup></combatgroups></roster>",
+                        "", 0},
+        HostileFileCase{"MostAllowed",
+                        RosterWithGroups(Repeated(kGroupStart + "<unit>" +
+                                                      Repeated("<option name=\"Rocket Pack\"/>", 16) +
+                                                      "</unit></combatgroup>",
+                                                  250)),
+                        "", 250}),
+    [](const testing::TestParamInfo<HostileFileCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, AFileNamedLikeALinkOpensAsAFile)
 {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kExampleLink =
     "roster$rs=ywr,a=SRF,tv=750,pl=2,ex=183w,t=Mercenary,cg=7pj,cgv=1,cgac=1,cgo=6wj,"
     "u=1,o=19b2,o=i0s,cg=kac,u=2,o=jpw,e";
@@ -216,6 +218,15 @@ std::string ManyItems(std::size_t count)
     return link + ",e";
 }
 
+std::string Repeated(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t index = 0; index < count; ++index) {
+        text += piece;
+    }
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Links, RefusedLink,
     testing::Values(
@@ -235,8 +246,105 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TvOverflow", "roster$rs=ywr,a=SRF,tv=99999999999999999999,e", "TV limit"},
         RefusedCase{"PlNotANumber", "roster$rs=ywr,a=SRF,pl=two,e", "PL \"two\""},
         RefusedCase{"PlNotOffered", "roster$rs=ywr,a=SRF,pl=7,e", "PL 7"},
-        RefusedCase{"PlZero", "roster$rs=ywr,a=SRF,pl=0,e", "PL 0"}),
+        RefusedCase{"PlZero", "roster$rs=ywr,a=SRF,pl=0,e", "PL 0"},
+        RefusedCase{"PlNegative", "roster$rs=ywr,a=SRF,pl=-2,e", "PL \"-2\""},
+        RefusedCase{"FourThousandOptionsOnOneUnit",
+                    "roster$rs=ywr,a=SRF,cg=7pj,u=1" + Repeated(",o=19b2", 3990) + ",e",
+                    "more than 64 options"},
+        RefusedCase{"TooManyOptionsInOneGroup",
+                    "roster$rs=ywr,a=SRF,cg=7pj" + Repeated(",cgo=6wj", 33) + ",u=0" +
+                        Repeated(",o=19b2", 32) + ",e",
+                    "more than 64 options"},
+        RefusedCase{"TooManyGroups", "roster$rs=ywr,a=SRF" + Repeated(",cg=zzzz", 251) + ",e",
+                    "more than 250 combat groups"},
+        RefusedCase{"OnlyCommas", "roster$" + std::string(5000, ','), "too many items"},
+        RefusedCase{"ThousandsOfQuotes", "roster$" + std::string(30001, '"'), "names no rule set"},
+        RefusedCase{"TruncatedInTheCode", "roster$rs=ywr,a=SR", "field guide \"SR\""},
+        RefusedCase{"EncodedGarbage", "vornhald://roster%24rs%3Dywr%2Ca%3DSRF%2%%%zz%2Ce", "field guide"},
+        RefusedCase{"DuplicateRuleSetUnknownFirst", "roster$rs=zzzz,rs=ywr,a=SRF,e", "not found"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+struct HostileCase {
+    const char* name;
+    std::string text;
+    std::size_t groups;
+};
+
+class HostileLink : public testing::TestWithParam<HostileCase> {};
+
+// Texts that a stranger could send: each is read as far as it makes sense, quickly and without harm.
+TEST_P(HostileLink, IsReadWithoutHarm)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result = VHFileHandler("").OpenRoster(&roster, GetParam().text, data);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.combatGroups.size(), GetParam().groups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, HostileLink,
+    testing::Values(
+        HostileCase{"NulByteEndsTheLink", "roster$rs=ywr,a=SRF,cg=7pj\0,cg=kac,e"s, 1},
+        HostileCase{"EncodedNulEndsTheLink", "vornhald://roster$rs=ywr,a=SRF,cg=7pj%00,cg=kac,e", 1},
+        HostileCase{"BrokenUtf8", "roster$rs=ywr,a=SRF,t=\xFF\xFE\xC3,cg=7pj,e", 1},
+        HostileCase{"HugeUnitIndex", "roster$rs=ywr,a=SRF,cg=7pj,u=99999999999999999999,o=19b2,e", 1},
+        HostileCase{"SmallestUnitIndex", "roster$rs=ywr,a=SRF,cg=7pj,u=-2147483648,o=19b2,e", 1},
+        HostileCase{"UnclosedQuote", "roster$rs=ywr,a=SRF,\"t=open, cg=7pj", 0},
+        HostileCase{"EmptyKeysAndValues", "roster$=,==,=x,rs=ywr,a=SRF,=e,cg=,e", 0},
+        HostileCase{"TruncatedInAnItem", "roster$rs=ywr,a=SRF,cg=7pj,u=1,o", 1},
+        HostileCase{"TrailingBlanks", "roster$rs=ywr,a=SRF,cg=7pj" + std::string(60000, ' '), 1},
+        HostileCase{"RepeatedSwitches", "roster$rs=ywr,a=SRF,cg=7pj" + Repeated(",cgv=1,cgac=1", 1990) + ",e",
+                    1},
+        HostileCase{"ThousandsOfUnknownKeys",
+                    "roster$rs=ywr,a=SRF,cg=7pj" + Repeated(",ex=zz,q=1", 1990) + ",e", 1},
+        HostileCase{"MostGroupsAllowed", "roster$rs=ywr,a=SRF" + Repeated(",cg=kac", 250) + ",e", 250},
+        HostileCase{"MostOptionsAllowed",
+                    "roster$rs=ywr,a=SRF" + Repeated(",cg=7pj,u=1" + Repeated(",o=19b2", 64), 2) + ",e", 2}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST(RosterLinkReader, ARepeatedNumberOrCodeOverridesTheEarlierOne)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result =
+        ReadLink(data, roster, "roster$rs=ywr,a=XYZ,a=SRF,tv=500,tv=600,pl=1,pl=3,e");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.fieldGuide.code, "SRF");
+    EXPECT_EQ(roster.GetTVLimit(), 600);
+    EXPECT_EQ(roster.pl, 3);
+}
+
+// Links written before values were quoted hold blanks in their values; an "e" behind a blank is a word
+// of such a value, not the end of the link.
+TEST(RosterLinkReader, OnlyAnEndItemRightBehindACommaEndsAPastedLink)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster roster;
+    const VHRosterLoadResult result =
+        ReadLink(data, roster, "Here: roster$rs=ywr,a=SRF,t=Night elves,cg=7pj, e,cg=kac,e and more");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(roster.tags, std::set<std::string>{"Night"});
+    EXPECT_EQ(roster.combatGroups.size(), 2u);
+}
+
+// The URL form is encoded; pasted into a forum post it is decoded all the same.
+TEST(RosterLinkReader, APastedUrlIsDecoded)
+{
+    MemoryGameData data = ExampleGameData();
+    Roster original = ExampleRoster(data);
+    original.tags = {"Night Raiders", "50% off"};
+    VHFileHandler handler("");
+    const std::string url = handler.RosterToLink(&original, false);
+    ASSERT_EQ(url.find(' '), std::string::npos);
+
+    Roster roster;
+    const VHRosterLoadResult result =
+        handler.OpenRoster(&roster, "My list: " + url + " - comments welcome", data);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.warnings.empty());
+    ExpectSameRoster(original, roster, true);
+}
 
 TEST(RosterLinkReader, AcceptsTheLargestLinksItAllows)
 {

@@ -44,6 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"HighBytesAreText", "t=\xC3\xA9t\xC3\xA9", {"t=\xC3\xA9t\xC3\xA9"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
+// Only an item right behind a comma can be the end item of a pasted link.
+TEST(LinkItems, MarksTheItemsRightBehindAComma)
+{
+    std::vector<bool> afterComma;
+    for (const VHLinkItems::Item& item : VHLinkItems::Split("a,b c, d,\"e\",", 100)) {
+        afterComma.push_back(item.afterComma);
+    }
+    EXPECT_EQ(afterComma, (std::vector<bool>{false, true, false, false, true, true}));
+}
+
 TEST(LinkItems, SplittingStopsOneItemPastTheLimit)
 {
     EXPECT_EQ(VHLinkItems::Split("a,b,c,d,e,f", 2).size(), 3u);
