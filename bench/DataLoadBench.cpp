@@ -3,8 +3,8 @@
 // pugixml alone parsing the same files in the same run; the reader should stay within
 // 1.5 times the bare parse.
 
+#include "data/VHDataFolder.h"
 #include "data/VHXMLTranslator.h"
-#include "model/VHHelpers.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -16,41 +16,71 @@ namespace {
 
 const std::string kDataDir = VH_SYNTHETIC_DATA_DIR;
 
-std::vector<std::string> DataFiles()
+const char* const kBaseFiles[] = {"rulesets.xml", "weapons.xml", "perks.xml"};
+
+// What the reader asks of pugixml for a UTF-8 file without carriage returns, as every
+// synthetic file is: no comments, no processing instructions, no line-end pass.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute;
+
+void ParseBuffer(std::string& bytes)
 {
-    std::vector<std::string> files{kDataDir + "rulesets.xml", kDataDir + "weapons.xml",
-                                   kDataDir + "perks.xml"};
-    for (const std::string& name : ListFiles(kDataDir + "datacards/", "xml"))
-        files.push_back(kDataDir + "datacards/" + name);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer_inplace(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(result.status);
+}
+
+// The bare parse reads the same files from disk the way the reader does: the base files by
+// path, the card folder listed and each card file read relative to it in one call into a
+// reused buffer; each file becomes a document of its own. Returns the number of files.
+[[gnu::noinline]] std::size_t ParseEveryFile()
+{
+    std::string bytes;
+    std::size_t files = 0;
+    for (const char* name : kBaseFiles) {
+        if (VHDataFolder::ReadFileAt(kDataDir + name, bytes)) {
+            ParseBuffer(bytes);
+            ++files;
+        }
+    }
+    const VHDataFolder cards(kDataDir + "datacards/");
+    for (const std::string& name : cards.ListFiles("xml")) {
+        if (cards.ReadFile(name, bytes)) {
+            ParseBuffer(bytes);
+            ++files;
+        }
+    }
     return files;
+}
+
+// One whole load of the folder: every file read once, parsed and turned into the catalogues.
+[[gnu::noinline]] std::unique_ptr<VHXMLTranslator> LoadFolder()
+{
+    auto reader = std::make_unique<VHXMLTranslator>(kDataDir);
+    reader->LoadBaseFiles();
+    return reader;
 }
 
 void BM_PugixmlParseOnly(benchmark::State& state)
 {
-    const std::vector<std::string> files = DataFiles();
-    for (auto _ : state) {
-        for (const std::string& file : files) {
-            pugi::xml_document document;
-            const pugi::xml_parse_result result = document.load_file(file.c_str());
-            benchmark::DoNotOptimize(result.status);
-        }
-    }
-    state.counters["files"] = static_cast<double>(files.size());
+    std::size_t files = 0;
+    for (auto _ : state)
+        files = ParseEveryFile();
+    state.counters["files"] = static_cast<double>(files);
 }
 BENCHMARK(BM_PugixmlParseOnly)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDataFolder(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto reader = std::make_unique<VHXMLTranslator>(kDataDir);
+        std::unique_ptr<VHXMLTranslator> reader = LoadFolder();
+        // Freeing the catalogues is not part of the wait for the data.
+        state.PauseTiming();
         if (!reader->LoadBaseFiles() || !reader->GetLoadReport().Empty()) {
             state.SkipWithError(
                 ("the synthetic data did not load cleanly:\n" + reader->GetLoadReport().ToText()).c_str());
             return;
         }
-        benchmark::DoNotOptimize(reader.get());
-        // Freeing the catalogues is not part of the wait for the data.
-        state.PauseTiming();
         reader.reset();
         state.ResumeTiming();
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes a synthetic data folder for the load benchmark: rulesets.xml, weapons.xml with 500
 # weapons, perks.xml with 300 perks and 2,000 card files in datacards/, every tenth of them
-# with two variants (one built on the other) that carry operations.
+# with two variants (one built on the other) that carry operations; and, for the field-guide
+# benchmark, three faction files of 60 group definitions with their option files.
 #   bench/make_synthetic_data.sh <output folder>
 set -euo pipefail
 
@@ -23,10 +24,13 @@ rm -f "$out"/datacards/*.xml
     echo '  <armies name="Synthetic">'
     echo '    <info>Generated for the load benchmark.</info>'
     echo '    <period>Any</period>'
+    echo '    <commonFiles><optionFile file="options_common.xml"/></commonFiles>'
     for faction in 1 2 3; do
         echo "    <faction name=\"Faction $faction\" file=\"faction$faction.xml\">"
         for army in 1 2 3 4; do
-            echo "      <army name=\"Army $faction-$army\" code=\"A$faction$army\"><pls>1,2,3,4</pls></army>"
+            echo "      <army name=\"Army $faction-$army\" code=\"A$faction$army\"><pls>1,2,3,4</pls>"
+            echo '        <tags><tag name="Tag1">Tag one</tag><tag name="Tag2">Tag two</tag></tags>'
+            echo '      </army>'
         done
         echo '    </faction>'
     done
@@ -134,3 +138,87 @@ VARIANTS
         echo '</datacard>'
     } > "$out/datacards/$name.xml"
 done
+
+# Faction and option files for the field-guide benchmark: each faction file holds 60 group
+# definitions of five units (every fifth unit with operations), typed for the faction's four field
+# guides by rules (one of them only under the tag "Tag1"); options_common.xml and one option file
+# per faction hold nested option groups that the definitions take by name and by group heading.
+definitions=60
+for faction in 1 2 3; do
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo "<factionfile faction=\"Faction $faction\" optionFile=\"options_faction$faction.xml\">"
+        for ((d = 0; d < definitions; d++)); do
+            echo "  <groupdef name=\"Group $faction-$d\" group=\"Heading $((d % 6))\" tv=\"$((d * 5 + 50))\">"
+            for ((u = 0; u < 5; u++)); do
+                card=$(((faction * 97 + d * 5 + u) % cards))
+                if ((u == 0 && card % 10 == 0)); then name="Card $card Light"; else name="Card $card"; fi
+                if ((u % 5 == 4)); then
+                    echo "    <unit name=\"$name\" att=\"3\" def=\"4\" ew=\"2\" ld=\"1\" tv=\"25\">"
+                    echo "      <add><weapon code=\"Weapon $((card % weapons))\" arc=\"F\"/></add>"
+                    echo "      <modify><stat name=\"armor\" value=\"1\"/></modify>"
+                    echo '    </unit>'
+                else
+                    echo "    <unit name=\"$name\" leader=\"$([ $u -eq 0 ] && echo true || echo false)\" att=\"4\" def=\"3\" ew=\"3\" ld=\"$((u == 0 ? 2 : 1))\" tv=\"30\"/>"
+                fi
+            done
+            for army in 1 2 3 4; do
+                types=(Core Auxiliary Specialist Elite)
+                echo "    <rule code=\"A$faction$army\" type=\"${types[$(((d + army) % 4))]}\"/>"
+            done
+            if ((d % 10 == 0)); then
+                echo "    <rule code=\"A${faction}1\" tag=\"Tag1\" type=\"Core\" flag=\"Tagged\"/>"
+            fi
+            echo '  </groupdef>'
+        done
+        echo '</factionfile>'
+    } > "$out/faction$faction.xml"
+
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo '<optionfile>'
+        for ((h = 0; h < 6; h++)); do
+            echo "  <combatgroup faction=\"Faction $faction\" name=\"Heading $h\">"
+            echo "    <optiongroup name=\"Arms $h\" maxPerUnit=\"2\">"
+            echo "      <optiongroup name=\"Heavy $h\" maxCount=\"1\">"
+            for ((o = 0; o < 4; o++)); do
+                echo "        <option text=\"Heavy $faction-$h-$o\" tv=\"$((o + 5))\">"
+                echo "          <require><datacard type=\"Walker\"/></require>"
+                echo "          <add><weapon code=\"Weapon $(((h * 4 + o) % weapons))\" arc=\"F\"/></add>"
+                echo '        </option>'
+            done
+            echo '      </optiongroup>'
+            echo "      <optiongroup name=\"Light $h\">"
+            for ((o = 0; o < 4; o++)); do
+                echo "        <option text=\"Light $faction-$h-$o\" tv=\"$o\"><modify><stat name=\"armor\" value=\"1\"/></modify></option>"
+            done
+            echo '      </optiongroup>'
+            echo '    </optiongroup>'
+            echo "    <option text=\"Group Drill $faction-$h\" scope=\"group\" tv=\"5\" maxCount=\"1\"/>"
+            echo '  </combatgroup>'
+        done
+        echo "  <combatgroup faction=\"Faction $faction\" name=\"Group $faction-0\" army=\"A${faction}1\" army2=\"A${faction}2\">"
+        echo "    <allow tag=\"Tag1\"/>"
+        echo "    <option text=\"Tagged Honours $faction\" scope=\"leader\" tv=\"10\" veteran=\"true\"/>"
+        echo '  </combatgroup>'
+        echo '</optionfile>'
+    } > "$out/options_faction$faction.xml"
+done
+
+{
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo '<optionfile>'
+    echo '  <combatgroup>'
+    echo '    <optiongroup name="Veteran Abilities" maxCount="1" maxVeteranCount="3" veteran="true">'
+    for ((o = 0; o < 12; o++)); do
+        echo "      <option text=\"Veteran Ability $o\" tv=\"$((o + 3))\"><add><skill name=\"att\" value=\"1\"/></add></option>"
+    done
+    echo '    </optiongroup>'
+    echo '    <optiongroup name="Common Kit" maxPerUnit="1">'
+    for ((o = 0; o < 8; o++)); do
+        echo "      <option text=\"Common Kit $o\" tv=\"$o\"><add><perk code=\"P$o\"/></add></option>"
+    done
+    echo '    </optiongroup>'
+    echo '  </combatgroup>'
+    echo '</optionfile>'
+} > "$out/options_common.xml"

@@ -140,8 +140,8 @@ public:
     // not found; fieldGuide is then a default field guide. Each option file is parsed once per
     // build however many definitions read it.
     bool BuildFieldGuide(const std::string& rulesetName, const std::string& requestedCode,
-                         const std::set<std::string>& selectedExtensions, const std::set<std::string>& rosterTags,
-                         FieldGuide& fieldGuide);
+                         const std::set<std::string>& selectedExtensions,
+                         const std::set<std::string>& rosterTags, FieldGuide& fieldGuide);
     // The group definitions of one faction file (relative to the data folder) that exist in the
     // field guide of that code; optionFiles are the rule set's and the extensions' option files.
     std::vector<GroupDef> LoadFactionFile(const std::string& factionFile, const std::string& fieldGuideCode,
@@ -150,8 +150,8 @@ public:
     // One `groupdef` element for the field guide; a definition that a tag forbids or that no rule
     // gives a type comes back with an empty type. file names the faction file in reports.
     GroupDef ReadGroupDef(std::set<std::string> optionFiles, const std::string& fieldGuideCode,
-                          pugi::xml_node element, const std::string& army, const std::set<std::string>& rosterTags,
-                          const std::string& file);
+                          pugi::xml_node element, const std::string& army,
+                          const std::set<std::string>& rosterTags, const std::string& file);
     // One `unit` element with its operations applied. False, reported against file and where, when
     // a skill is missing or not a number: the unit is then skipped by its caller.
     bool ReadUnit(pugi::xml_node element, const std::string& file, const std::string& where, Unit& unit);

@@ -38,7 +38,8 @@ public:
     bool SaveRoster(Roster* roster, const std::string& fileName);
     // Reads a roster file, rebuilding every group from the game data and choosing its options again. On
     // success the roster is replaced by the one read (new ids, no file name); on failure it is untouched.
-    // Groups, options and extensions that the data no longer has are skipped with a warning.
+    // Groups, options and extensions that the data no longer has are skipped with a warning; a file past
+    // the bounds of VHRosterBounds is refused before anything is built.
     VHRosterLoadResult LoadRoster(Roster* roster, const std::string& fileName, VHRosterGameData& data);
 
     // --- Roster links ---
@@ -46,7 +47,8 @@ public:
     // The roster as a link: "vornhald://roster$..." or, with bbCode, wrapped in the forum's [vh] tag.
     std::string RosterToLink(const Roster* roster, bool bbCode) const;
     // Rebuilds a roster from a text that holds a link: the URL form (percent-encoded or not), the BBCode
-    // form or a forum post with the link inside. On failure the roster is untouched.
+    // form or a forum post with the link inside. On failure the roster is untouched. A text over 64 KiB, of
+    // more than 4000 items or past the bounds of VHRosterBounds is refused before anything is built.
     VHRosterLoadResult RosterFromLink(Roster* roster, const std::string& text, VHRosterGameData& data);
     // An existing regular file is read as a roster file, any other text holding "roster$" as a link;
     // anything else fails.

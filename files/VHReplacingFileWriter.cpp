@@ -62,7 +62,9 @@ bool VHReplacingFileWriter::Write(const std::string& path, const std::string& by
     std::string temporary;
     int descriptor = -1;
     for (int attempt = 0; attempt < 16 && descriptor < 0; ++attempt) {
-        temporary = path + ".tmp-" + RandomSuffix();
+        // The suffix must not push a long file name past the file system's limit on names.
+        const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+        temporary = path.substr(0, nameStart) + path.substr(nameStart, 200) + ".tmp-" + RandomSuffix();
         descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST) {
             break;

@@ -112,6 +112,18 @@ TEST(RosterFileWriter, FailsWithoutAnExistingFolderAndCreatesNothing)
     EXPECT_EQ(folder.EntryCount(), 0u);
 }
 
+// The temporary file beside it must fit the file system's limit on names too.
+TEST(RosterFileWriter, SavesUnderTheLongestFileName)
+{
+    Roster roster;
+    FilesTempFolder folder;
+    const std::string file = folder.File(std::string(251, 'r') + ".vhr");
+
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
+    EXPECT_NE(ReadWholeFile(file).find("<roster name=\"New Roster\""), std::string::npos);
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
 TEST(RosterFileWriter, ReplacesAnOldFileAndKeepsItsPermissions)
 {
     Roster roster;
