@@ -16,11 +16,13 @@
 #include "model/Weapon.h"
 #include "model/WeaponRef.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -189,19 +191,20 @@ private:
 
     // Card files, read one after another; faults are reported against the file's path.
     // Stores the card of the folder's file under its name less the extension and queues its
-    // variants; a file that cannot be read stores nothing. document is reused from file to file.
+    // variants; a file that cannot be read stores nothing. document and path (which ends up
+    // holding the file's path) are reused from file to file.
     void LoadDatacardFile(const VHDataFolder& folder, const std::string& fileName, VHXmlDocument& document,
-                          std::vector<PendingVariant>& variants);
+                          std::string& path, std::vector<PendingVariant>& variants);
     bool ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
                       Datacard& card, std::vector<PendingVariant>& variants);
     // The objects a variant's operations are applied with, made once per reading.
     struct VariantScratch;
     void BuildVariants(std::vector<PendingVariant>& variants);
-    void BuildVariant(const PendingVariant& variant, const VariantScratch& scratch);
+    void BuildVariant(const PendingVariant& variant, VariantScratch& scratch);
     void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file);
     void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
     void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);
-    WeaponRef ReadWeaponRef(pugi::xml_node weapon, const std::string& file);
+    void ReadWeaponRef(pugi::xml_node weapon, const std::string& file, WeaponRef& mount);
 
     // Catalogues of weapons.xml and perks.xml.
     void ReadWeaponCatalogue(pugi::xml_node root, const std::string& file);
@@ -209,7 +212,14 @@ private:
     void ReadPerkCatalogue(pugi::xml_node root, const std::string& file);
     bool ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk);
     const Weapon* FindWeapon(const std::string& code) const;
-    const Perk* FindPerk(const std::string& key) const;
+    const Perk* FindPerk(std::string_view key) const;
+
+    // Hashes std::string and std::string_view alike, so that a lookup by an attribute's text
+    // makes no string of its own.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
 
     std::unique_ptr<VHXmlDocument> rulesetsDoc;
     std::string xmlDir;
@@ -224,9 +234,15 @@ private:
     // Hashed views of the two catalogues for the lookups of every card: weaponMap's entries by
     // their keys, perkMap's by their keys and by their keys in lower case (the entry entered
     // last wins a lower-case key). Emptied together with the catalogues.
-    std::unordered_map<std::string, const Weapon*> weaponIndex;
-    std::unordered_map<std::string, const Perk*> perkIndex;
-    std::unordered_map<std::string, const Perk*> perkIndexIgnoringCase;
+    std::unordered_map<std::string, const Weapon*, TextHash, std::equal_to<>> weaponIndex;
+    std::unordered_map<std::string, const Perk*, TextHash, std::equal_to<>> perkIndex;
+    std::unordered_map<std::string, const Perk*, TextHash, std::equal_to<>> perkIndexIgnoringCase;
+    // ReadStats' memory from card to card. Card files list their stats in one order as a rule, and
+    // the map takes them in another: the last card's stat names in file order and the order they
+    // went into its map (the last of equal names only) serve every next card with the same names.
+    std::vector<std::string> statNames;
+    std::vector<std::size_t> statOrder;
+    std::vector<pugi::xml_node> statElements;
     VHImageFolders imageFolders;
     VHLoadReport report;
 

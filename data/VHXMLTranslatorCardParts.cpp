@@ -3,7 +3,9 @@
 #include "model/VHText.h"
 #include "platform/VHPlatform.h"
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -16,50 +18,98 @@ std::size_t CountChildElements(pugi::xml_node parent)
     return count;
 }
 
+// The values of the named attributes of an element, each the first of its name as
+// pugi::xml_node::attribute finds it, gathered in one pass over the attributes; an absent
+// one is the empty text.
+template <std::size_t Count>
+void ReadAttributes(pugi::xml_node element, const char* const (&names)[Count], const char* (&values)[Count])
+{
+    std::fill(std::begin(values), std::end(values), nullptr);
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        for (std::size_t index = 0; index < Count; ++index) {
+            if (values[index] == nullptr && std::strcmp(name, names[index]) == 0) {
+                values[index] = attribute.value();
+                break;
+            }
+        }
+    }
+    for (const char*& value : values)
+        if (value == nullptr)
+            value = "";
+}
+
 } // namespace
 
 void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file)
 {
-    std::string value;
+    statElements.clear();
+    bool sameNames = true;
     for (pugi::xml_node child = stats.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
-        if (std::strcmp(child.name(), "perks") == 0) {
+        const char* name = child.name();
+        if (std::strcmp(name, "perks") == 0) {
             ReadPerkRefs(card, child, file);
             continue;
         }
+        const std::size_t index = statElements.size();
+        sameNames = sameNames && index < statNames.size() && statNames[index] == name;
+        statElements.push_back(child);
+    }
+
+    if (!sameNames || statElements.size() != statNames.size()) {
+        statNames.resize(statElements.size());
+        for (std::size_t index = 0; index < statElements.size(); ++index)
+            statNames[index].assign(statElements[index].name());
+        statOrder.resize(statNames.size());
+        std::iota(statOrder.begin(), statOrder.end(), std::size_t{0});
+        std::stable_sort(statOrder.begin(), statOrder.end(),
+                         [this](std::size_t left, std::size_t right) { return statNames[left] < statNames[right]; });
+        // Of stats sharing a name the last one counts, as a later element replaces an earlier one.
+        const auto last = std::unique(statOrder.rbegin(), statOrder.rend(), [this](std::size_t left, std::size_t right) {
+            return statNames[left] == statNames[right];
+        });
+        statOrder.erase(statOrder.begin(), last.base());
+    }
+
+    // In the map's order every stat goes in at its end, found without a search.
+    std::string value;
+    for (const std::size_t index : statOrder) {
         // A stat that holds elements instead of a text reads as empty.
-        ElementText(child, value);
-        card.stats.insert_or_assign(child.name(), std::move(value));
+        ElementText(statElements[index], value);
+        card.stats.insert_or_assign(card.stats.end(), statNames[index], value);
     }
 }
 
 void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
 {
     card.perks.reserve(card.perks.size() + CountChildElements(perks));
+    static const char* const kAttributes[] = {"code", "value", "valueType", "arc"};
+    const char* attributes[std::size(kAttributes)];
     std::string text;
     for (pugi::xml_node reference = perks.first_child(); reference; reference = reference.next_sibling()) {
         if (reference.type() != pugi::node_element)
             continue;
-        const char* code = reference.attribute("code").value();
+        ReadAttributes(reference, kAttributes, attributes);
+        const char* code = attributes[0];
         Perk& perk = card.perks.emplace_back(); // Datacard::AddPerk without the extra copy
         if (const Perk* found = FindPerk(code))
             perk = *found;
         else
             report.Add(file, std::string(reference.name()) + " " + code, "no such entry in perks.xml");
-        const std::pair<const char*, std::string*> overrides[] = {
-            {"value", &perk.value}, {"valueType", &perk.valueType}, {"arc", &perk.arc}};
-        for (const auto& [name, field] : overrides) {
-            const char* attribute = reference.attribute(name).value();
-            if (*attribute != '\0')
-                field->assign(attribute);
+        std::string* const fields[] = {&perk.value, &perk.valueType, &perk.arc};
+        for (std::size_t index = 0; index < std::size(fields); ++index) {
+            if (*attributes[index + 1] != '\0')
+                fields[index]->assign(attributes[index + 1]);
         }
         // Child elements are the longer spelling of the same overrides and win over them.
         if (!reference.first_child())
             continue;
-        for (const auto& [name, field] : overrides) {
-            if (ElementText(FirstChildElement(reference, name), text) && !text.empty())
-                field->swap(text);
+        for (std::size_t index = 0; index < std::size(fields); ++index) {
+            if (ElementText(FirstChildElement(reference, kAttributes[index + 1]), text) && !text.empty())
+                fields[index]->swap(text);
         }
     }
 }
@@ -75,20 +125,21 @@ void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, con
             report.Add(file, child.name(), "not a weapon element; skipped");
             continue;
         }
-        card.weapons.push_back(ReadWeaponRef(child, file));
+        ReadWeaponRef(child, file, card.weapons.emplace_back());
     }
 }
 
-WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file)
+void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file, WeaponRef& mount)
 {
-    WeaponRef mount;
-    mount.code = AttributeText(weapon, "name");
-    mount.arc = AttributeText(weapon, "arc");
-    mount.rounds = StrToIntDef(AttributeText(weapon, "rounds"), 0);
-    mount.SetReloads(std::strcmp(weapon.attribute("reloads").value(), "true") == 0);
-    mount.accuracyOverride = StrToIntDef(AttributeText(weapon, "acc"), WeaponRef::kNoAccuracyOverride);
-    for (const char* attribute : {"trait", "traits"}) {
-        const char* traits = weapon.attribute(attribute).value();
+    static const char* const kAttributes[] = {"name", "arc", "rounds", "reloads", "acc", "trait", "traits"};
+    const char* attributes[std::size(kAttributes)];
+    ReadAttributes(weapon, kAttributes, attributes);
+    mount.code.assign(attributes[0]);
+    mount.arc.assign(attributes[1]);
+    mount.rounds = StrToIntDef(attributes[2], 0);
+    mount.SetReloads(std::strcmp(attributes[3], "true") == 0);
+    mount.accuracyOverride = StrToIntDef(attributes[4], WeaponRef::kNoAccuracyOverride);
+    for (const char* traits : {attributes[5], attributes[6]}) {
         if (*traits != '\0')
             mount.AddTraits(traits);
     }
@@ -98,5 +149,4 @@ WeaponRef VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::strin
         Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
         report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
     }
-    return mount;
 }

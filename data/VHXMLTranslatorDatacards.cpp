@@ -43,16 +43,18 @@ void VHXMLTranslator::LoadAllDatacards()
     std::vector<PendingVariant> variants;
     // One document for every file, so that its buffer is reused.
     VHXmlDocument document;
+    std::string path;
     for (const std::string& fileName : datacardFiles)
-        LoadDatacardFile(folder, fileName, document, variants);
+        LoadDatacardFile(folder, fileName, document, path, variants);
     // Every base card is in now, so a variant may name the card of any file as its base.
     BuildVariants(variants);
 }
 
 void VHXMLTranslator::LoadDatacardFile(const VHDataFolder& folder, const std::string& fileName,
-                                       VHXmlDocument& document, std::vector<PendingVariant>& variants)
+                                       VHXmlDocument& document, std::string& path,
+                                       std::vector<PendingVariant>& variants)
 {
-    const std::string path = datacardDir + fileName;
+    path.assign(datacardDir).append(fileName);
     // The listing matched the extension ignoring case, so the last four characters are it.
     const std::string cardName = fileName.substr(0, fileName.size() - 4);
     if (cardName.empty()) {
@@ -64,8 +66,9 @@ void VHXMLTranslator::LoadDatacardFile(const VHDataFolder& folder, const std::st
         return;
     }
     Datacard card;
+    // The files are listed in byte order, which is nearly always the order of their names.
     if (ReadDatacard(document.Root(), path, cardName, card, variants))
-        datacardMap.insert_or_assign(cardName, std::move(card));
+        datacardMap.insert_or_assign(datacardMap.end(), cardName, std::move(card));
 }
 
 bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
@@ -80,15 +83,17 @@ bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path,
         report.Add(path, "type", "a card needs a type text; card skipped");
         return false;
     }
-    card.SetName(name);
-    card.baseName = std::move(name);
     card.cardName = cardName;
     Platform().DebugOutput("   Loading datacard: " + cardName);
 
     ReadStats(card, FirstChildElement(root, "stats"), path);
+    // The card's name, unless its stats give a "name" of their own (which then wins).
+    card.code = name;
+    card.stats.try_emplace("name", name);
+    card.baseName = std::move(name);
     std::string faction;
     if (ElementText(FirstChildElement(root, "faction"), faction) && !faction.empty())
-        card.SetStat("faction", faction);
+        card.stats.insert_or_assign("faction", std::move(faction));
     else
         Platform().DebugOutput("No faction found in " + card.GetName());
     ReadWeaponRefs(card, FirstChildElement(root, "weapons"), path);

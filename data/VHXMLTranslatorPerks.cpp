@@ -67,13 +67,13 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
     return true;
 }
 
-const Perk* VHXMLTranslator::FindPerk(const std::string& key) const
+const Perk* VHXMLTranslator::FindPerk(std::string_view key) const
 {
     // The key as written first: two perks whose keys differ in letter case only stay apart.
     const auto exact = perkIndex.find(key);
     if (exact != perkIndex.end())
         return exact->second;
-    const auto found = perkIndexIgnoringCase.find(LowerCase(key));
+    const auto found = perkIndexIgnoringCase.find(LowerCase(std::string(key)));
     return found == perkIndexIgnoringCase.end() ? nullptr : found->second;
 }
 

@@ -15,13 +15,19 @@ enum class BuildMark { Waiting, Building, Done, Failed };
 } // namespace
 
 // Every operation is applied as a unit option, to a unit that carries the card, with a fresh
-// group, option and roster; only the card's changes are kept. Fresh copies of these templates
-// are what newly made objects would be, without drawing new ids for each operation.
+// group, option and roster; only the card's changes are kept. Copies of these templates are what
+// newly made objects would be, without drawing new ids for each operation.
 struct VHXMLTranslator::VariantScratch {
     Unit unit;
     CombatGroup group;
     Option option;
     Roster roster;
+    // The objects an operation is applied to, set back to the templates before each one: an
+    // assignment reuses their memory where a new copy would allocate all of it again. The option
+    // is passed as const and shares its limits with its copies anyway, so the template serves.
+    Unit workUnit{unit};
+    CombatGroup workGroup{group};
+    Roster workRoster{roster};
 };
 
 void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
@@ -42,6 +48,7 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
         return;
     VariantScratch scratch;
     scratch.group.currentDef.reader = this;
+    scratch.workGroup.currentDef.reader = this;
     std::vector<BuildMark> marks(variants.size(), BuildMark::Waiting);
     for (std::size_t first = 0; first < variants.size(); ++first) {
         if (marks[first] != BuildMark::Waiting || byName[variants[first].name] != first)
@@ -91,7 +98,7 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
     }
 }
 
-void VHXMLTranslator::BuildVariant(const PendingVariant& variant, const VariantScratch& scratch)
+void VHXMLTranslator::BuildVariant(const PendingVariant& variant, VariantScratch& scratch)
 {
     const auto baseEntry = datacardMap.find(variant.base);
     if (baseEntry == datacardMap.end())
@@ -105,13 +112,12 @@ void VHXMLTranslator::BuildVariant(const PendingVariant& variant, const VariantS
     const std::string basePicture = baseEntry->second.GetImageFile();
 
     for (const Operation& operation : variant.operations) {
-        Unit unit = scratch.unit;
-        unit.datacard = std::move(card);
-        CombatGroup group = scratch.group;
-        Option option = scratch.option;
-        Roster roster = scratch.roster;
-        operation.Apply(&unit, &group, &option, &roster);
-        card = std::move(unit.datacard);
+        scratch.workUnit = scratch.unit;
+        scratch.workUnit.datacard = std::move(card);
+        scratch.workGroup = scratch.group;
+        scratch.workRoster = scratch.roster;
+        operation.Apply(&scratch.workUnit, &scratch.workGroup, &scratch.option, &scratch.workRoster);
+        card = std::move(scratch.workUnit.datacard);
     }
 
     // A variant without a picture of its own shows its base card's.
@@ -130,5 +136,5 @@ void VHXMLTranslator::BuildVariant(const PendingVariant& variant, const VariantS
     }
     if (!found)
         card.SetStat("image", basePicture);
-    datacardMap[variant.name] = std::move(card);
+    datacardMap.insert_or_assign(variant.name, std::move(card));
 }

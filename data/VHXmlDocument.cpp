@@ -2,6 +2,9 @@
 
 #include "data/VHDataFolder.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace {
 
 enum class DeclaredEncoding { Utf8, Latin1, Windows1252, Unsupported };
@@ -41,43 +44,54 @@ std::string EightBitToUtf8(const std::string& bytes, bool windows1252)
     return out;
 }
 
-std::string Lower(std::string text)
+bool SameAsciiIgnoringCase(std::string_view text, std::string_view lowerCase)
 {
-    for (char& c : text)
+    if (text.size() != lowerCase.size())
+        return false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        char c = text[index];
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    return text;
+        if (c != lowerCase[index])
+            return false;
+    }
+    return true;
+}
+
+bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> spellings)
+{
+    for (std::string_view spelling : spellings)
+        if (SameAsciiIgnoringCase(name, spelling))
+            return true;
+    return false;
 }
 
 // The encoding named by the XML declaration of an 8-bit file; UTF-8 when there is none.
-DeclaredEncoding FindDeclaredEncoding(const std::string& bytes, std::string& name)
+DeclaredEncoding FindDeclaredEncoding(std::string_view bytes, std::string& name)
 {
-    if (bytes.compare(0, 5, "<?xml") != 0)
+    if (!bytes.starts_with("<?xml"))
         return DeclaredEncoding::Utf8;
     const std::size_t end = bytes.find("?>");
-    const std::string declaration = bytes.substr(0, end == std::string::npos ? 0 : end);
+    const std::string_view declaration = bytes.substr(0, end == std::string_view::npos ? 0 : end);
     const std::size_t key = declaration.find("encoding");
-    if (key == std::string::npos)
+    if (key == std::string_view::npos)
         return DeclaredEncoding::Utf8;
     std::size_t pos = declaration.find_first_of("\"'", key);
-    if (pos == std::string::npos)
+    if (pos == std::string_view::npos)
         return DeclaredEncoding::Utf8;
     const std::size_t close = declaration.find(declaration[pos], pos + 1);
-    if (close == std::string::npos)
+    if (close == std::string_view::npos)
         return DeclaredEncoding::Utf8;
-    name = declaration.substr(pos + 1, close - pos - 1);
-    const std::string lower = Lower(name);
-    if (lower == "utf-8" || lower == "utf8" || lower == "us-ascii" || lower == "ascii")
-        return DeclaredEncoding::Utf8;
+    const std::string_view declared = declaration.substr(pos + 1, close - pos - 1);
     // A UTF-16 declaration in a file without a byte-order mark is written in 8-bit
     // characters all the same; the bytes decide.
-    if (lower == "utf-16" || lower == "utf16")
+    if (IsOneOf(declared, {"utf-8", "utf8", "us-ascii", "ascii", "utf-16", "utf16"}))
         return DeclaredEncoding::Utf8;
-    if (lower == "iso-8859-1" || lower == "iso8859-1" || lower == "iso_8859-1" || lower == "latin1" ||
-        lower == "latin-1" || lower == "l1")
+    if (IsOneOf(declared, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1"}))
         return DeclaredEncoding::Latin1;
-    if (lower == "windows-1252" || lower == "cp1252" || lower == "x-cp1252")
+    if (IsOneOf(declared, {"windows-1252", "cp1252", "x-cp1252"}))
         return DeclaredEncoding::Windows1252;
+    name.assign(declared);
     return DeclaredEncoding::Unsupported;
 }
 

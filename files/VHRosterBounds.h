@@ -10,7 +10,7 @@
 struct VHRosterBounds {
     static constexpr std::size_t kMaxCombatGroups = 250;
     // Group options and unit options of one combat group together.
-    static constexpr std::size_t kMaxOptionsPerGroup = 64;
+    static constexpr std::size_t kMaxOptionsPerGroup = 256;
     // Of the whole roster; a link's item count bounds it already.
     static constexpr std::size_t kMaxOptions = 4000;
     static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;

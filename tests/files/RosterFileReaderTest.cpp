@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"OtherRoot", "broken-other-root.vhr", "no roster element"},
                     BrokenCase{"NoFieldGuide", "broken-no-fieldguide.vhr", "names no field guide"},
                     BrokenCase{"UnknownFieldGuide", "broken-unknown-fieldguide.vhr", "field guide \"XYZ\""},
-                    BrokenCase{"TooManyOptionsInAGroup", "too-many-options.vhr", "more than 64 options"}),
+                    BrokenCase{"TooManyOptionsInAGroup", "too-many-options.vhr", "more than 256 options"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, AGroupTheFieldGuideLacksIsSkippedWithAWarning)

@@ -250,11 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PlNegative", "roster$rs=ywr,a=SRF,pl=-2,e", "PL \"-2\""},
         RefusedCase{"FourThousandOptionsOnOneUnit",
                     "roster$rs=ywr,a=SRF,cg=7pj,u=1" + Repeated(",o=19b2", 3990) + ",e",
-                    "more than 64 options"},
+                    "more than 256 options"},
         RefusedCase{"TooManyOptionsInOneGroup",
-                    "roster$rs=ywr,a=SRF,cg=7pj" + Repeated(",cgo=6wj", 33) + ",u=0" +
-                        Repeated(",o=19b2", 32) + ",e",
-                    "more than 64 options"},
+                    "roster$rs=ywr,a=SRF,cg=7pj" + Repeated(",cgo=6wj", 129) + ",u=0" +
+                        Repeated(",o=19b2", 128) + ",e",
+                    "more than 256 options"},
         RefusedCase{"TooManyGroups", "roster$rs=ywr,a=SRF" + Repeated(",cg=zzzz", 251) + ",e",
                     "more than 250 combat groups"},
         RefusedCase{"OnlyCommas", "roster$" + std::string(5000, ','), "too many items"},
