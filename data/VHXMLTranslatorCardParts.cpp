@@ -4,6 +4,7 @@
 #include "platform/VHPlatform.h"
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <numeric>
 
@@ -18,28 +19,6 @@ std::size_t CountChildElements(pugi::xml_node parent)
     return count;
 }
 
-// The values of the named attributes of an element, each the first of its name as
-// pugi::xml_node::attribute finds it, gathered in one pass over the attributes; an absent
-// one is the empty text.
-template <std::size_t Count>
-void ReadAttributes(pugi::xml_node element, const char* const (&names)[Count], const char* (&values)[Count])
-{
-    std::fill(std::begin(values), std::end(values), nullptr);
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        for (std::size_t index = 0; index < Count; ++index) {
-            if (values[index] == nullptr && std::strcmp(name, names[index]) == 0) {
-                values[index] = attribute.value();
-                break;
-            }
-        }
-    }
-    for (const char*& value : values)
-        if (value == nullptr)
-            value = "";
-}
-
 } // namespace
 
 void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file)
@@ -50,12 +29,12 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
         if (child.type() != pugi::node_element)
             continue;
         const char* name = child.name();
-        if (std::strcmp(name, "perks") == 0) {
+        if (name[0] == 'p' && std::strcmp(name, "perks") == 0) {
             ReadPerkRefs(card, child, file);
             continue;
         }
         const std::size_t index = statElements.size();
-        sameNames = sameNames && index < statNames.size() && statNames[index] == name;
+        sameNames = sameNames && index < statNames.size() && std::strcmp(statNames[index].c_str(), name) == 0;
         statElements.push_back(child);
     }
 
@@ -75,11 +54,15 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
     }
 
     // In the map's order every stat goes in at its end, found without a search.
+    std::map<std::string, std::string>& map = card.stats;
     std::string value;
     for (const std::size_t index : statOrder) {
         // A stat that holds elements instead of a text reads as empty.
         ElementText(statElements[index], value);
-        card.stats.insert_or_assign(card.stats.end(), statNames[index], value);
+        const std::size_t size = map.size();
+        const auto entry = map.emplace_hint(map.end(), statNames[index], value);
+        if (map.size() == size)
+            entry->second = value; // the card had that stat already
     }
 }
 
@@ -92,7 +75,7 @@ void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const s
     for (pugi::xml_node reference = perks.first_child(); reference; reference = reference.next_sibling()) {
         if (reference.type() != pugi::node_element)
             continue;
-        ReadAttributes(reference, kAttributes, attributes);
+        AttributeValues(reference, kAttributes, attributes);
         const char* code = attributes[0];
         Perk& perk = card.perks.emplace_back(); // Datacard::AddPerk without the extra copy
         if (const Perk* found = FindPerk(code))
@@ -133,7 +116,7 @@ void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& fi
 {
     static const char* const kAttributes[] = {"name", "arc", "rounds", "reloads", "acc", "trait", "traits"};
     const char* attributes[std::size(kAttributes)];
-    ReadAttributes(weapon, kAttributes, attributes);
+    AttributeValues(weapon, kAttributes, attributes);
     mount.code.assign(attributes[0]);
     mount.arc.assign(attributes[1]);
     mount.rounds = StrToIntDef(attributes[2], 0);

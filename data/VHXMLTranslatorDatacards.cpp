@@ -65,40 +65,55 @@ void VHXMLTranslator::LoadDatacardFile(const VHDataFolder& folder, const std::st
         report.Add(path, "", document.Reason() + "; card skipped");
         return;
     }
+    // The files are listed in byte order, which is nearly always the order of their names: a new
+    // card is read straight into its place at the catalogue's end, and taken out again when it
+    // cannot be read.
+    const std::size_t size = datacardMap.size();
+    const auto entry = datacardMap.try_emplace(datacardMap.end(), cardName);
+    if (datacardMap.size() != size) {
+        if (!ReadDatacard(document.Root(), path, cardName, entry->second, variants))
+            datacardMap.erase(entry);
+        return;
+    }
+    // A card of that name is there already (from a file whose name differs in the letter case of
+    // its extension, or from the reading before): only a card that reads replaces it.
     Datacard card;
-    // The files are listed in byte order, which is nearly always the order of their names.
     if (ReadDatacard(document.Root(), path, cardName, card, variants))
-        datacardMap.insert_or_assign(datacardMap.end(), cardName, std::move(card));
+        entry->second = std::move(card);
 }
 
 bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
                                    Datacard& card, std::vector<PendingVariant>& variants)
 {
+    static const char* const kParts[] = {"name", "type", "stats", "faction", "weapons", "variants"};
+    pugi::xml_node parts[std::size(kParts)];
+    FirstChildElements(root, kParts, parts);
+    const auto& [nameNode, typeNode, statsNode, factionNode, weaponsNode, variantsNode] = parts;
+
     std::string name;
-    if (!ElementText(FirstChildElement(root, "name"), name) || name.empty()) {
+    if (!ElementText(nameNode, name) || name.empty()) {
         report.Add(path, "name", "a card needs a name text; card skipped");
         return false;
     }
-    if (!ElementText(FirstChildElement(root, "type"), card.type) || card.type.empty()) {
+    if (!ElementText(typeNode, card.type) || card.type.empty()) {
         report.Add(path, "type", "a card needs a type text; card skipped");
         return false;
     }
     card.cardName = cardName;
     Platform().DebugOutput("   Loading datacard: " + cardName);
 
-    ReadStats(card, FirstChildElement(root, "stats"), path);
+    ReadStats(card, statsNode, path);
     // The card's name, unless its stats give a "name" of their own (which then wins).
     card.code = name;
     card.stats.try_emplace("name", name);
     card.baseName = std::move(name);
     std::string faction;
-    if (ElementText(FirstChildElement(root, "faction"), faction) && !faction.empty())
+    if (ElementText(factionNode, faction) && !faction.empty())
         card.stats.insert_or_assign("faction", std::move(faction));
     else
         Platform().DebugOutput("No faction found in " + card.GetName());
-    ReadWeaponRefs(card, FirstChildElement(root, "weapons"), path);
+    ReadWeaponRefs(card, weaponsNode, path);
 
-    const pugi::xml_node variantsNode = FirstChildElement(root, "variants");
     for (pugi::xml_node element = variantsNode.first_child(); element; element = element.next_sibling()) {
         if (element.type() != pugi::node_element)
             continue;

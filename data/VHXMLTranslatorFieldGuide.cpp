@@ -49,6 +49,13 @@ bool VHXMLTranslator::BuildFieldGuide(const std::string& rulesetName, const std:
         report.Add(rulesetsPath, "rule set " + rulesetName, "not found; no field guide built");
         return false;
     }
+    const auto notFound = [&] {
+        report.Add(rulesetsPath, "field guide " + requestedCode, "not found in rule set " + rulesetName);
+        return false;
+    };
+    // An empty request names no field guide, not the first army whose name or code is missing.
+    if (requestedCode.empty())
+        return notFound();
 
     // Option files are parsed once for the whole build; a later build reads them afresh.
     struct BuildScope {
@@ -56,12 +63,14 @@ bool VHXMLTranslator::BuildFieldGuide(const std::string& rulesetName, const std:
         explicit BuildScope(VHXMLTranslator& translator) : reader(translator)
         {
             reader.buildOptionFiles.clear();
+            reader.buildDeepOptionFiles.clear();
             reader.building = true;
         }
         ~BuildScope()
         {
             reader.building = false;
             reader.buildOptionFiles.clear();
+            reader.buildDeepOptionFiles.clear();
         }
     } scope(*this);
 
@@ -127,6 +136,5 @@ bool VHXMLTranslator::BuildFieldGuide(const std::string& rulesetName, const std:
                    std::string("the build failed: ") + error.what());
         return false;
     }
-    report.Add(rulesetsPath, "field guide " + requestedCode, "not found in rule set " + rulesetName);
-    return false;
+    return notFound();
 }

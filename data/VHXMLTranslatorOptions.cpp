@@ -85,26 +85,43 @@ std::vector<Option> VHXMLTranslator::LoadOptionFile(const std::string& fileName,
     const std::shared_ptr<const VHXmlDocument> document = OpenOptionFile(fileName);
     if (document == nullptr)
         return options;
+    bool tooDeep = false;
     for (pugi::xml_node combatgroup : ChildElements(document->Root(), "combatgroup")) {
         if (!Admits(combatgroup, definition, army, faction, tags))
             continue;
-        for (Option& option : ReadOptionList(combatgroup, army)) {
+        for (Option& option : ReadOptionList(combatgroup, army, 0, tooDeep)) {
             option.fileName = fileName;
             options.push_back(std::move(option));
         }
     }
+    // Within a build the file is reported once, however many definitions read it.
+    if (tooDeep && (!building || buildDeepOptionFiles.insert(fileName).second))
+        report.Add(document->Path(), "optiongroup",
+                   "nested deeper than " + std::to_string(kMaxOptionGroupDepth) +
+                       " levels; the deeper groups and their options are left out");
     return options;
 }
 
 std::vector<Option> VHXMLTranslator::ReadOptionList(pugi::xml_node element, const std::string& army)
 {
+    bool tooDeep = false;
+    return ReadOptionList(element, army, 0, tooDeep);
+}
+
+std::vector<Option> VHXMLTranslator::ReadOptionList(pugi::xml_node element, const std::string& army,
+                                                    int depth, bool& tooDeep)
+{
     std::vector<Option> options;
     for (pugi::xml_node child : ChildElements(element)) {
         if (std::strcmp(child.name(), "optiongroup") == 0) {
+            if (depth >= kMaxOptionGroupDepth) {
+                tooDeep = true;
+                continue;
+            }
             // An option takes the limits of the innermost enclosing group that has any; a group
             // without limits hands its options on to the one around it.
             const std::shared_ptr<OptionGroup> group = ReadOptionGroup(child);
-            for (Option& option : ReadOptionList(child, army)) {
+            for (Option& option : ReadOptionList(child, army, depth + 1, tooDeep)) {
                 if (!option.groupLimits->hasLimits)
                     option.groupLimits = group;
                 options.push_back(std::move(option));

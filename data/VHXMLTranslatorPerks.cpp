@@ -43,22 +43,27 @@ void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& 
 
 bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk)
 {
+    static const char* const kAttributes[] = {"code", "useValue", "useValueType", "useArc", "alwaysShort"};
+    const char* attributes[std::size(kAttributes)];
+    AttributeValues(element, kAttributes, attributes);
     perk.type = PerkKind(element.name());
-    perk.code = TrimControls(AttributeText(element, "code"));
-    perk.useValue = AttributeText(element, "useValue") == "true";
-    perk.useValueType = AttributeText(element, "useValueType") == "true";
-    perk.useArc = AttributeText(element, "useArc") == "true";
-    perk.alwaysShort = AttributeText(element, "alwaysShort") == "true";
-    const std::pair<const char*, std::string*> children[] = {
-        {"name", &perk.name},   {"short", &perk.shortName}, {"rules", &perk.rules},
-        {"value", &perk.value}, {"arc", &perk.arc},         {"valueType", &perk.valueType}};
-    for (const auto& [name, field] : children) {
-        if (!ElementText(FirstChildElement(element, name), *field)) {
+    perk.code = TrimControls(attributes[0]);
+    perk.useValue = std::strcmp(attributes[1], "true") == 0;
+    perk.useValueType = std::strcmp(attributes[2], "true") == 0;
+    perk.useArc = std::strcmp(attributes[3], "true") == 0;
+    perk.alwaysShort = std::strcmp(attributes[4], "true") == 0;
+    static const char* const kChildren[] = {"name", "short", "rules", "value", "arc", "valueType"};
+    std::string* const fields[] = {&perk.name,  &perk.shortName, &perk.rules,
+                                   &perk.value, &perk.arc,       &perk.valueType};
+    pugi::xml_node children[std::size(kChildren)];
+    FirstChildElements(element, kChildren, children);
+    for (std::size_t index = 0; index < std::size(kChildren); ++index) {
+        if (!ElementText(children[index], *fields[index])) {
             report.Add(file, std::string(element.name()) + " " + perk.code,
-                       std::string(name) + " holds elements where a text was expected; skipped");
+                       std::string(kChildren[index]) + " holds elements where a text was expected; skipped");
             return false;
         }
-        *field = TrimControls(*field);
+        *fields[index] = TrimControls(*fields[index]);
     }
     if (perk.code.empty() && perk.shortName.empty() && perk.name.empty()) {
         report.Add(file, element.name(), "an entry needs a code, short name or name; skipped");

@@ -8,12 +8,10 @@
 namespace {
 
 // A child's text where a missing or unreadable one simply gives the default.
-std::string ChildText(pugi::xml_node element, const char* name, const std::string& defaultText)
+void ChildText(pugi::xml_node child, const char* defaultText, std::string& text)
 {
-    std::string text;
-    if (!ElementText(FirstChildElement(element, name), text) || text.empty())
-        return defaultText;
-    return text;
+    if (!ElementText(child, text) || text.empty())
+        text.assign(defaultText);
 }
 
 } // namespace
@@ -21,7 +19,9 @@ std::string ChildText(pugi::xml_node element, const char* name, const std::strin
 void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string& file)
 {
     Platform().DebugOutput("Loading weapons " + file);
-    for (pugi::xml_node element : ChildElements(root)) {
+    for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
+        if (element.type() != pugi::node_element)
+            continue;
         if (std::strcmp(element.name(), "Weapon") != 0) {
             report.Add(file, element.name(), "not a Weapon element; skipped");
             continue;
@@ -37,30 +37,41 @@ void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string
 
 bool VHXMLTranslator::ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon)
 {
-    if (!ElementText(FirstChildElement(element, "Name"), weapon.name) || weapon.name.empty()) {
+    enum Part { Name, LongName, Acc, Damage, Optimal, SubOptimal, Extreme, RoF, Type, Traits, PartCount };
+    static const char* const kParts[PartCount] = {"Name",    "LongName", "Acc", "Damage", "Optimal",
+                                                  "SubOptimal", "Extreme", "RoF", "Type",   "Traits"};
+    pugi::xml_node parts[PartCount];
+    FirstChildElements(element, kParts, parts);
+
+    if (!ElementText(parts[Name], weapon.name) || weapon.name.empty()) {
         report.Add(file, "Weapon", "a weapon needs a Name text; skipped");
         return false;
     }
-    weapon.longName = ChildText(element, "LongName", "");
-    weapon.accuracy = StrToIntDef(ChildText(element, "Acc", "0"), 0);
-    const std::string damage = ChildText(element, "Damage", "");
+    std::string text;
+    ChildText(parts[LongName], "", weapon.longName);
+    ChildText(parts[Acc], "0", text);
+    weapon.accuracy = StrToIntDef(text, 0);
+    std::string damage;
+    ChildText(parts[Damage], "", damage);
     if (!weapon.ParseDamage(damage)) {
         report.Add(file, "Weapon " + weapon.name,
                    damage.empty() ? "a weapon needs a Damage text; skipped"
                                   : "damage \"" + damage + "\" is neither xN, S+N, +N nor N; skipped");
         return false;
     }
-    weapon.ranges["Optimal"] = ChildText(element, "Optimal", "");
-    weapon.ranges["SubOptimal"] = ChildText(element, "SubOptimal", "");
-    weapon.ranges["Extreme"] = ChildText(element, "Extreme", "");
-    weapon.rateOfFire = StrToIntDef(ChildText(element, "RoF", "0"), 0);
-    weapon.type = ChildText(element, "Type", "");
-    std::string traits;
-    if (!ElementText(FirstChildElement(element, "Traits"), traits)) {
+    // The bands in the map's order, each going in at its end.
+    for (const Part band : {Extreme, Optimal, SubOptimal}) {
+        ChildText(parts[band], "", text);
+        weapon.ranges.insert_or_assign(weapon.ranges.end(), kParts[band], text);
+    }
+    ChildText(parts[RoF], "0", text);
+    weapon.rateOfFire = StrToIntDef(text, 0);
+    ChildText(parts[Type], "", weapon.type);
+    if (!ElementText(parts[Traits], text)) {
         report.Add(file, "Weapon " + weapon.name, "Traits holds elements where a text was expected; skipped");
         return false;
     }
-    weapon.traits = ReadWeaponTraits(traits);
+    weapon.traits = ReadWeaponTraits(text);
     return true;
 }
 

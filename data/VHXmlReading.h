@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +19,49 @@ bool ElementText(pugi::xml_node element, std::string& text);
 
 // The first child element of that name; an empty node when there is none.
 pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name);
+
+// FirstChildElement for each of the names, in one pass over the children: found[index] is the
+// first child element named names[index], an empty node when there is none.
+template <std::size_t Count>
+void FirstChildElements(pugi::xml_node parent, const char* const (&names)[Count], pugi::xml_node (&found)[Count])
+{
+    std::size_t missing = Count;
+    for (pugi::xml_node child = parent.first_child(); child && missing > 0; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        for (std::size_t index = 0; index < Count; ++index) {
+            if (!found[index] && name[0] == names[index][0] && std::strcmp(name, names[index]) == 0) {
+                found[index] = child;
+                --missing;
+                break;
+            }
+        }
+    }
+}
+
+// The values of the named attributes, in one pass over the attributes: values[index] is what
+// AttributeText(element, names[index]) holds (the first attribute of that name), as a pointer
+// into the document; the empty text for an absent one.
+template <std::size_t Count>
+void AttributeValues(pugi::xml_node element, const char* const (&names)[Count], const char* (&values)[Count])
+{
+    for (const char*& value : values)
+        value = nullptr;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        for (std::size_t index = 0; index < Count; ++index) {
+            if (values[index] == nullptr && name[0] == names[index][0] && std::strcmp(name, names[index]) == 0) {
+                values[index] = attribute.value();
+                break;
+            }
+        }
+    }
+    for (const char*& value : values)
+        if (value == nullptr)
+            value = "";
+}
 
 // The child elements in document order; with a name, only those of that name.
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent);

@@ -128,7 +128,7 @@ bool SameTextIgnoringCase(const std::string& left, const std::string& right)
     return left.size() == right.size() && LowerCase(left) == LowerCase(right);
 }
 
-int StrToIntDef(const std::string& text, int defaultValue)
+int StrToIntDef(std::string_view text, int defaultValue)
 {
     std::size_t index = 0;
     while (index < text.size() && text[index] == ' ')

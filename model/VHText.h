@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Text helpers shared by every module. Texts are UTF-8.
 
@@ -26,4 +27,4 @@ bool SameTextIgnoringCase(const std::string& left, const std::string& right);
 // A number read with a default: optional leading blanks, an optional sign, then decimal
 // digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X". Anything else (the empty
 // text, trailing blanks or letters, a value outside the signed 32-bit range) gives the default.
-int StrToIntDef(const std::string& text, int defaultValue);
+int StrToIntDef(std::string_view text, int defaultValue);

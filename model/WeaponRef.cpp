@@ -20,11 +20,12 @@ std::string Attribute(const std::map<std::string, std::string>& attributes, cons
     return found != attributes.end() ? found->second : std::string();
 }
 
-// The items of a comma text, trimmed, empty ones left out. Blanks separate items as commas do;
-// double quotes group an item and a doubled quote stands for one.
-std::vector<std::string> TraitCodes(const std::string& text)
+// Calls add with each item of a comma text, trimmed, empty ones left out. Blanks separate items
+// as commas do; double quotes group an item and a doubled quote stands for one.
+template <typename Add>
+void ForEachTraitCode(const std::string& text, Add add)
 {
-    std::vector<std::string> items;
+    std::string item;
     size_t pos = 0;
     auto skipBlanks = [&] {
         while (pos < text.size() && IsBlank(text[pos]))
@@ -32,8 +33,8 @@ std::vector<std::string> TraitCodes(const std::string& text)
     };
     skipBlanks();
     while (pos < text.size()) {
-        std::string item;
         if (text[pos] == '"') {
+            item.clear();
             ++pos;
             while (pos < text.size()) {
                 if (text[pos] == '"') {
@@ -47,27 +48,22 @@ std::vector<std::string> TraitCodes(const std::string& text)
                 }
                 item += text[pos++];
             }
+            // A quoted item may hold blanks at its ends; a trait code never does.
+            item = Trim(item);
         } else {
             size_t start = pos;
             while (pos < text.size() && text[pos] != ',' && !IsBlank(text[pos]))
                 ++pos;
-            item = text.substr(start, pos - start);
+            item.assign(text, start, pos - start);
         }
-        items.push_back(item);
+        if (!item.empty())
+            add(item);
         skipBlanks();
         if (pos < text.size() && text[pos] == ',') {
             ++pos;
             skipBlanks();
         }
     }
-    std::vector<std::string> codes;
-    for (const std::string& item : items) {
-        WeaponTrait trait;
-        trait.SetCode(item);
-        if (!trait.code.empty())
-            codes.push_back(trait.code);
-    }
-    return codes;
 }
 
 bool HasTrait(const VHWeaponTraitVector& traits, const std::string& code)
@@ -83,10 +79,10 @@ void WeaponRef::Init(const std::map<std::string, std::string>& attributes)
     arc = Attribute(attributes, "arc");
     rounds = StrToIntDef(Attribute(attributes, "ammo"), 0);
     SetReloads(Attribute(attributes, "reloads") == "true");
-    for (const std::string& traitCode : TraitCodes(Attribute(attributes, "traits"))) {
+    ForEachTraitCode(Attribute(attributes, "traits"), [this](const std::string& traitCode) {
         if (!HasTrait(traits, traitCode))
             traits.emplace_back(traitCode);
-    }
+    });
     auto acc = attributes.find("acc");
     if (acc != attributes.end())
         accuracyOverride = StrToIntDef(acc->second, kNoAccuracyOverride);
@@ -94,14 +90,14 @@ void WeaponRef::Init(const std::map<std::string, std::string>& attributes)
 
 void WeaponRef::AddTraits(const std::string& text)
 {
-    for (const std::string& traitCode : TraitCodes(text))
-        traits.emplace_back(traitCode);
+    ForEachTraitCode(text, [this](const std::string& traitCode) { traits.emplace_back(traitCode); });
 }
 
 void WeaponRef::SetReloads(bool reloads)
 {
     if (!reloads) {
-        RemoveTrait(kReloadTrait);
+        if (!traits.empty())
+            RemoveTrait(kReloadTrait);
         return;
     }
     if (!HasTrait(traits, kReloadTrait))

@@ -192,8 +192,43 @@ INSTANTIATE_TEST_SUITE_P(
                                  "field guide NH: not found in rule set No Period"},
                     NotFoundCase{"UnknownRuleSet", "Other Rules", "NH",
                                  "rule set Other Rules: not found; no field guide built"},
-                    NotFoundCase{"EmptyRuleSet", "", "NH", "rule set : not found; no field guide built"}),
+                    NotFoundCase{"EmptyRuleSet", "", "NH", "rule set : not found; no field guide built"},
+                    NotFoundCase{"EmptyCodeMatchesNoArmyWithoutANameOrCode", "Test Rules", "",
+                                 "field guide : not found in rule set Test Rules"}),
     [](const testing::TestParamInfo<NotFoundCase>& info) { return std::string(info.param.name); });
+
+// The builder and the details query of the roster dialog pick the same army for a request.
+struct RequestCase {
+    const char* name;
+    const char* code;
+    bool found;
+    const char* fieldGuideName;
+};
+
+class FieldGuideRequests : public FieldGuideBuild, public testing::WithParamInterface<RequestCase> {};
+
+TEST_P(FieldGuideRequests, PickTheSameArmyAsTheDetailsQuery)
+{
+    const RequestCase& request = GetParam();
+    FieldGuide fieldGuide;
+    EXPECT_EQ(reader.BuildFieldGuide("Test Rules", request.code, {}, {}, fieldGuide), request.found);
+    EXPECT_EQ(fieldGuide.name, request.fieldGuideName);
+    std::string note;
+    std::vector<VHTag> tags;
+    const std::string pls = reader.GetFieldGuideDetails("Test Rules", "", request.code, note, tags);
+    EXPECT_EQ(pls.empty(), !request.found);
+    EXPECT_EQ(pls, request.found ? fieldGuide.pls : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldGuideRequests,
+    testing::Values(RequestCase{"EmptyCode", "", false, "field guide"},
+                    RequestCase{"CodeOfAnArmyWithoutAName", "UN", true, ""},
+                    RequestCase{"NameOfAnArmyWithAnEmptyCode", "Codeless", true, "Codeless"},
+                    RequestCase{"CodeTakenAgainInALaterFaction", "NH", true, "North Host"},
+                    RequestCase{"CodeTakenAgainLaterInTheFaction", "SB", true, "South Band"},
+                    RequestCase{"NameMatchesBeforeALaterCode", "North Late", true, "North Late"}),
+    [](const testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 TEST(FieldGuideBuildFolder, DataFolderThatCannotBeReadFailsTheBuild)
 {
@@ -266,7 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"First:Core", "Second:Core"},
                   {"option file: file not found", "option file: "},
                   {"Exception opening file: no-such-options.xml\n",
-                   "Exception opening file: options-not-well-formed.xml\n"}}),
+                   "Exception opening file: options-not-well-formed.xml\n"}},
+        FaultCase{
+            "OptionGroupsNestedTooDeep",
+            "ND",
+            {"First:Core", "Second:Core"},
+            {"optiongroup: nested deeper than 64 levels; the deeper groups and their options are left out"},
+            {}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FieldGuideBuild, IncompleteRestrictionsAndTagsReadAsEmpty)

@@ -186,6 +186,51 @@ TEST_F(FieldGuideOptionElements, OptionsTakeTheInnermostGroupWithLimits)
     EXPECT_EQ(copy.groupLimits->id, options[1].groupLimits->id);
 }
 
+TEST_F(FieldGuideOptionElements, NestingPastTheBoundIsLeftOutWithoutExhaustingTheStack)
+{
+    // Far deeper than the stack would take if every level were followed.
+    const int levels = 100000;
+    std::string xml = "<combatgroup>";
+    for (int level = 1; level <= levels; ++level) {
+        xml += "<optiongroup>";
+        if (level == VHXMLTranslator::kMaxOptionGroupDepth ||
+            level == VHXMLTranslator::kMaxOptionGroupDepth + 1)
+            xml += "<option text=\"" + std::to_string(level) + "\"/>";
+    }
+    for (int level = 1; level <= levels; ++level)
+        xml += "</optiongroup>";
+    xml += "</combatgroup>";
+    const std::vector<Option> options = VHXMLTranslator::ReadOptionList(Parse(xml), "X");
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_EQ(options[0].text, std::to_string(VHXMLTranslator::kMaxOptionGroupDepth));
+}
+
+struct TargetCase {
+    const char* name;
+    const char* xml;
+    const char* kind;
+    const char* text;
+};
+
+class FieldGuideTargets : public FieldGuideOptionElements, public testing::WithParamInterface<TargetCase> {};
+
+TEST_P(FieldGuideTargets, TakeTheirOwnTextOnly)
+{
+    const Operation operation = VHXMLTranslator::ReadOperation(Parse(GetParam().xml));
+    ASSERT_EQ(operation.targets.size(), 1u);
+    EXPECT_EQ(operation.targets[0].kind, GetParam().kind);
+    EXPECT_EQ(operation.targets[0].text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldGuideTargets,
+    testing::Values(TargetCase{"PlainText", R"(<add><code op="not">AB-1</code></add>)", "code", "AB-1"},
+                    TargetCase{"Empty", R"(<add><code/></add>)", "code", ""},
+                    TargetCase{"TextInAChildElement", R"(<add><code><name>AB-1</name></code></add>)", "code",
+                               ""},
+                    TargetCase{"TextBesideAChildElement", R"(<add><code>AB<b/>-1</code></add>)", "code", ""}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+
 // Which options of the fixture's north-options.xml and common.xml a definition gets.
 class FieldGuideOptionFiles : public testing::Test {
 protected:
@@ -256,6 +301,17 @@ TEST_F(FieldGuideOptionFiles, FileThatCannotBeReadShowsOneMessageAndGivesNoOptio
     EXPECT_EQ(platform.messages[1].rfind("Exception opening file: options-not-well-formed.xml\n", 0), 0u);
     EXPECT_NE(platform.messages[1], platform.messages[0]);
     EXPECT_EQ(reader.GetLoadReport().Entries().size(), 2u);
+}
+
+TEST_F(FieldGuideOptionFiles, GroupsNestedTooDeepAreLeftOutAndReported)
+{
+    EXPECT_EQ(Texts("options-nested-too-deep.xml", "Any", "Any", "NH", "North"),
+              (std::vector<std::string>{"Option at level 1", "Option at level 64"}));
+    ASSERT_EQ(reader.GetLoadReport().Entries().size(), 1u);
+    const VHLoadEntry& entry = reader.GetLoadReport().Entries()[0];
+    EXPECT_EQ(entry.file, FixturesDir() + "/fieldguide/options-nested-too-deep.xml");
+    EXPECT_EQ(entry.element, "optiongroup");
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(FieldGuideOptionFiles, EmptyOrEscapingNamesOpenNothing)
