@@ -221,7 +221,10 @@ private:
     // makes no string of its own.
     struct TextHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+        std::size_t operator()(std::string_view text) const noexcept
+        {
+            return std::hash<std::string_view>{}(text);
+        }
     };
 
     std::unique_ptr<VHXmlDocument> rulesetsDoc;

@@ -4,8 +4,8 @@
 #include "platform/VHPlatform.h"
 
 #include <algorithm>
-#include <map>
 #include <cstring>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -44,12 +44,14 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
             statNames[index].assign(statElements[index].name());
         statOrder.resize(statNames.size());
         std::iota(statOrder.begin(), statOrder.end(), std::size_t{0});
-        std::stable_sort(statOrder.begin(), statOrder.end(),
-                         [this](std::size_t left, std::size_t right) { return statNames[left] < statNames[right]; });
-        // Of stats sharing a name the last one counts, as a later element replaces an earlier one.
-        const auto last = std::unique(statOrder.rbegin(), statOrder.rend(), [this](std::size_t left, std::size_t right) {
-            return statNames[left] == statNames[right];
+        std::stable_sort(statOrder.begin(), statOrder.end(), [this](std::size_t left, std::size_t right) {
+            return statNames[left] < statNames[right];
         });
+        // Of stats sharing a name the last one counts, as a later element replaces an earlier one.
+        const auto last =
+            std::unique(statOrder.rbegin(), statOrder.rend(), [this](std::size_t left, std::size_t right) {
+                return statNames[left] == statNames[right];
+            });
         statOrder.erase(statOrder.begin(), last.base());
     }
 

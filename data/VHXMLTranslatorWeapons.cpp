@@ -38,8 +38,8 @@ void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string
 bool VHXMLTranslator::ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon)
 {
     enum Part { Name, LongName, Acc, Damage, Optimal, SubOptimal, Extreme, RoF, Type, Traits, PartCount };
-    static const char* const kParts[PartCount] = {"Name",    "LongName", "Acc", "Damage", "Optimal",
-                                                  "SubOptimal", "Extreme", "RoF", "Type",   "Traits"};
+    static const char* const kParts[PartCount] = {"Name",       "LongName", "Acc", "Damage", "Optimal",
+                                                  "SubOptimal", "Extreme",  "RoF", "Type",   "Traits"};
     pugi::xml_node parts[PartCount];
     FirstChildElements(element, kParts, parts);
 

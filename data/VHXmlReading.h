@@ -23,7 +23,8 @@ pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name);
 // FirstChildElement for each of the names, in one pass over the children: found[index] is the
 // first child element named names[index], an empty node when there is none.
 template <std::size_t Count>
-void FirstChildElements(pugi::xml_node parent, const char* const (&names)[Count], pugi::xml_node (&found)[Count])
+void FirstChildElements(pugi::xml_node parent, const char* const (&names)[Count],
+                        pugi::xml_node (&found)[Count])
 {
     std::size_t missing = Count;
     for (pugi::xml_node child = parent.first_child(); child && missing > 0; child = child.next_sibling()) {
@@ -52,7 +53,8 @@ void AttributeValues(pugi::xml_node element, const char* const (&names)[Count], 
          attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
         for (std::size_t index = 0; index < Count; ++index) {
-            if (values[index] == nullptr && name[0] == names[index][0] && std::strcmp(name, names[index]) == 0) {
+            if (values[index] == nullptr && name[0] == names[index][0] &&
+                std::strcmp(name, names[index]) == 0) {
                 values[index] = attribute.value();
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,26 @@ VHImage& VHImage::operator=(const VHImage& other)
     picture.reset();
     folder = other.folder;
     fileName = other.fileName;
+    keepAspect = other.keepAspect;
+    alignment = other.alignment;
+    return *this;
+}
+
+VHImage::VHImage(VHImage&& other) noexcept
+    : folder(std::move(other.folder)), fileName(std::move(other.fileName)), picture(std::move(other.picture)),
+      keepAspect(other.keepAspect), alignment(other.alignment)
+{
+    other.picture.reset();
+}
+
+VHImage& VHImage::operator=(VHImage&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    folder = std::move(other.folder);
+    fileName = std::move(other.fileName);
+    picture = std::move(other.picture);
+    other.picture.reset();
     keepAspect = other.keepAspect;
     alignment = other.alignment;
     return *this;

@@ -16,6 +16,11 @@ public:
     VHImage() = default;
     VHImage(const VHImage& other);
     VHImage& operator=(const VHImage& other);
+    // A move hands the loaded picture over; what is moved from keeps none. Moves never throw, so
+    // the records holding a picture (data cards, units, rosters) move rather than copy when a
+    // vector of them grows.
+    VHImage(VHImage&& other) noexcept;
+    VHImage& operator=(VHImage&& other) noexcept;
 
     const std::string& GetFileName() const { return fileName; }
     // A different name drops the loaded picture so the next use finds the new file.

@@ -22,8 +22,7 @@ std::string Attribute(const std::map<std::string, std::string>& attributes, cons
 
 // Calls add with each item of a comma text, trimmed, empty ones left out. Blanks separate items
 // as commas do; double quotes group an item and a doubled quote stands for one.
-template <typename Add>
-void ForEachTraitCode(const std::string& text, Add add)
+template <typename Add> void ForEachTraitCode(const std::string& text, Add add)
 {
     std::string item;
     size_t pos = 0;

@@ -310,6 +310,47 @@ INSTANTIATE_TEST_SUITE_P(
             {}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// One faction file read on its own, for a field guide of the fixture.
+struct FactionFileCase {
+    const char* name;
+    const char* file;
+    const char* code;
+    std::set<std::string> tags;
+    Names definitions; // name:type:army
+    std::size_t reports;
+};
+
+class FieldGuideFactionFiles : public FieldGuideBuild, public testing::WithParamInterface<FactionFileCase> {};
+
+TEST_P(FieldGuideFactionFiles, GiveTheDefinitionsOfTheFieldGuide)
+{
+    const FactionFileCase& faction = GetParam();
+    Names definitions;
+    for (const GroupDef& definition : reader.LoadFactionFile(faction.file, faction.code, {}, faction.tags))
+        definitions.push_back(definition.name + ":" + definition.type + ":" + definition.army);
+    EXPECT_EQ(definitions, faction.definitions);
+    EXPECT_EQ(reader.GetLoadReport().Entries().size(), faction.reports) << reader.GetLoadReport().ToText();
+    EXPECT_EQ(platform.messages.size(), faction.reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldGuideFactionFiles,
+    testing::Values(
+        FactionFileCase{
+            "ForItsFieldGuide", "north.xml", "NL", {}, {"Line:Auxiliary:North", "Heavy:Elite:North"}, 0},
+        FactionFileCase{"ATagForbidsOneDefinition",
+                        "north.xml",
+                        "NH",
+                        {"T2"},
+                        {"Line:Core:North", "Heavy:Elite:North"},
+                        0},
+        FactionFileCase{
+            "RootWithoutFaction", "faction-without-faction-attribute.xml", "X", {}, {"Plain:Core:"}, 0},
+        FactionFileCase{"NoDefinitions", "faction-without-groupdefs.xml", "X", {}, {}, 0},
+        FactionFileCase{"EmptyNameOpensNothing", "", "NH", {}, {}, 0},
+        FactionFileCase{"Missing", "missing.xml", "NH", {}, {}, 1}),
+    [](const testing::TestParamInfo<FactionFileCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FieldGuideBuild, IncompleteRestrictionsAndTagsReadAsEmpty)
 {
     const FieldGuide fieldGuide = Build("LR");

@@ -73,6 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 "unsupported encoding \"Shift_JIS\""}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+struct DeclarationCase {
+    const char* name;
+    const char* bytes;
+    const char* expectedText;
+};
+
+class VHXmlDocumentDeclaration : public testing::TestWithParam<DeclarationCase> {};
+
+// The declared name is matched ignoring case, in each of its usual spellings.
+TEST_P(VHXmlDocumentDeclaration, NamesTheEncodingInAnyCase)
+{
+    VHXmlDocument document;
+    ASSERT_TRUE(document.LoadBytes(GetParam().bytes, "memory.xml")) << document.Error();
+    EXPECT_EQ(document.Root().text().get(), std::string(GetParam().expectedText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, VHXmlDocumentDeclaration,
+    testing::Values(
+        DeclarationCase{"UpperCaseUtf8", "<?xml version='1.0' encoding='UTF-8'?><t>Caf\xC3\xA9</t>",
+                        "Caf\xC3\xA9"},
+        DeclarationCase{"UpperCaseLatin1", "<?xml version='1.0' encoding='ISO-8859-1'?><t>Caf\xE9</t>",
+                        "Caf\xC3\xA9"},
+        DeclarationCase{"Latin1Alias", "<?xml version=\"1.0\" encoding=\"Latin-1\"?><t>\xB1</t>", "\xC2\xB1"},
+        DeclarationCase{"MixedCaseWindows1252", "<?xml version='1.0' encoding='Windows-1252'?><t>\x80</t>",
+                        "\xE2\x82\xAC"},
+        DeclarationCase{"Cp1252Alias", "<?xml version='1.0' encoding='CP1252'?><t>\x93x\x94</t>",
+                        "\xE2\x80\x9Cx\xE2\x80\x9D"},
+        DeclarationCase{"Utf16WithoutMarkIsReadByItsBytes", "<?xml version='1.0' encoding='UTF-16'?><t>x</t>",
+                        "x"}),
+    [](const testing::TestParamInfo<DeclarationCase>& info) { return std::string(info.param.name); });
+
 TEST(VHXmlDocument, DropsCommentsAndProcessingInstructions)
 {
     VHXmlDocument document;

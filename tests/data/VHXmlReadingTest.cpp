@@ -3,6 +3,7 @@
 #include "data/VHXmlDocument.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -69,6 +70,39 @@ TEST(VHXmlReading, ChildWalksTakeElementsOnly)
     EXPECT_EQ(AttributeText(FirstChildElement(root, "b"), "n"), "1");
     EXPECT_FALSE(FirstChildElement(root, "d"));
     EXPECT_TRUE(ChildElements(pugi::xml_node()).empty());
+}
+
+TEST(VHXmlReading, OnePassFindsWhatTheSingleLookupsFind)
+{
+    VHXmlDocument document;
+    const pugi::xml_node root =
+        Parse(document, "<a>text<b n='1'/><!-- c --><c/><b n='2'/><B/><bb n='3'/></a>");
+    static const char* const kNames[] = {"b", "B", "bb", "d", "c"};
+    pugi::xml_node found[std::size(kNames)];
+    FirstChildElements(root, kNames, found);
+    for (std::size_t index = 0; index < std::size(kNames); ++index)
+        EXPECT_EQ(found[index], FirstChildElement(root, kNames[index])) << kNames[index];
+    EXPECT_FALSE(found[3]);
+
+    pugi::xml_node none[std::size(kNames)];
+    FirstChildElements(pugi::xml_node(), kNames, none);
+    EXPECT_FALSE(none[0]);
+}
+
+TEST(VHXmlReading, OnePassReadsWhatAttributeTextReads)
+{
+    VHXmlDocument document;
+    // A repeated attribute makes no well-formed file, but pugixml keeps both: the first counts.
+    const pugi::xml_node root = Parse(document, "<a name='Alpha' Code='x' n='' nn='2' name='Beta'/>");
+    static const char* const kNames[] = {"name", "code", "n", "nn", "missing"};
+    const char* values[std::size(kNames)];
+    AttributeValues(root, kNames, values);
+    for (std::size_t index = 0; index < std::size(kNames); ++index)
+        EXPECT_EQ(values[index], AttributeText(root, kNames[index])) << kNames[index];
+    EXPECT_STREQ(values[0], "Alpha");
+
+    AttributeValues(pugi::xml_node(), kNames, values);
+    EXPECT_STREQ(values[0], "");
 }
 
 TEST(VHXmlReading, TrimControlsRemovesBlanksAndControlCharacters)

@@ -2,9 +2,13 @@
 
 #include "TestPaths.h"
 #include "VHRectPrinting.h"
+#include "model/Datacard.h"
+#include "model/Unit.h"
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -200,6 +204,32 @@ TEST(VHImage, CopiesKeepTheNamesButLoadTheirOwnPicture)
     assigned = same;
     EXPECT_TRUE(assigned.IsLoaded());
 }
+
+TEST(VHImage, MovesHandTheLoadedPictureOver)
+{
+    VHImage original = ImageOf("portrait.jpg");
+    original.SetAlignment(1);
+    ASSERT_NE(original.GetPicture(), nullptr);
+
+    VHImage moved(std::move(original));
+    EXPECT_EQ(moved.GetFileName(), "portrait.jpg");
+    EXPECT_EQ(moved.GetAlignment(), 1);
+    EXPECT_TRUE(moved.IsLoaded());
+    EXPECT_FALSE(original.IsLoaded()); // NOLINT(bugprone-use-after-move): what is left is defined
+
+    VHImage assigned = ImageOf("landscape.png");
+    ASSERT_NE(assigned.GetPicture(), nullptr);
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetFileName(), "portrait.jpg");
+    ASSERT_TRUE(assigned.IsLoaded());
+    EXPECT_EQ(assigned.GetPicture()->height, 200);
+    EXPECT_FALSE(moved.IsLoaded()); // NOLINT(bugprone-use-after-move)
+}
+
+// Records that hold a picture move without copying when a vector of them grows.
+static_assert(std::is_nothrow_move_constructible_v<VHImage>);
+static_assert(std::is_nothrow_move_constructible_v<Datacard>);
+static_assert(std::is_nothrow_move_constructible_v<Unit>);
 
 TEST(VHImage, AddsItselfToAnImageList)
 {
