@@ -1,24 +1,14 @@
 #include "files/VHFileHandler.h"
 
+#include "files/VHRosterReading.h"
 #include "files/VHTranslatorGameData.h"
 
-#include <filesystem>
-#include <system_error>
 
 VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders& imageFolders)
     : dataFolder(dataFolder), imageFolders(imageFolders)
 {}
 
 namespace {
-
-bool IsRegularFile(const std::string& path)
-{
-    if (path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
 
 // The opened text goes into a message; a pasted forum post may be long.
 std::string Shortened(const std::string& text)
@@ -32,7 +22,7 @@ std::string Shortened(const std::string& text)
 // A file whose name holds "roster$" is still a file: the file test comes first.
 VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& text, VHRosterGameData& data)
 {
-    if (IsRegularFile(text)) {
+    if (VHRosterReading::IsRegularFile(text)) {
         return LoadRoster(roster, text, data);
     }
     if (text.find("roster$") != std::string::npos || text.find("roster%24") != std::string::npos) {

@@ -3,11 +3,11 @@
 #include "files/VHLinkItems.h"
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
+#include "files/VHRosterReading.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 
 #include <algorithm>
-#include <exception>
 #include <map>
 #include <optional>
 
@@ -385,27 +385,12 @@ private:
 VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::string& text,
                                                  VHRosterGameData& data)
 {
-    VHRosterLoadResult result;
-    if (roster == nullptr) {
-        result.error = "No roster to load into.";
-        return result;
-    }
-    try {
+    return VHRosterReading::ReadInto(roster, "the roster link", [&](Roster& built) {
+        VHRosterLoadResult result;
         std::vector<LinkItem> items;
-        if (!FindLinkItems(text, items, result.error)) {
-            return result;
-        }
-        Roster built;
-        if (LinkReader(data, built, result).Read(items)) {
+        if (FindLinkItems(text, items, result.error) && LinkReader(data, built, result).Read(items)) {
             result.ok = true;
-            *roster = std::move(built);
         }
-    } catch (const std::exception& error) {
-        result = VHRosterLoadResult();
-        result.error = std::string("Error while reading the roster link: ") + error.what();
-    } catch (...) {
-        result = VHRosterLoadResult();
-        result.error = "Unexpected error while reading the roster link.";
-    }
-    return result;
+        return result;
+    });
 }

@@ -4,25 +4,16 @@
 #include "files/VHGroupRebuilder.h"
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
+#include "files/VHRosterReading.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-bool IsRegularFile(const std::string& path)
-{
-    if (path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
 
 // pl and tv are written unsigned; a value that is missing, not a number or below the smallest one allowed
 // reads as the new roster's default: a TV limit of 0 would make every roster illegal.
@@ -195,7 +186,7 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
                                   const VHImageFolders& imageFolders, Roster& loaded)
 {
     VHRosterLoadResult result;
-    if (!IsRegularFile(fileName)) {
+    if (!VHRosterReading::IsRegularFile(fileName)) {
         result.error = "No roster file " + Quoted(fileName) + ".";
         return result;
     }
@@ -273,23 +264,7 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
 VHRosterLoadResult VHFileHandler::LoadRoster(Roster* roster, const std::string& fileName,
                                              VHRosterGameData& data)
 {
-    VHRosterLoadResult result;
-    if (roster == nullptr) {
-        result.error = "No roster to load into.";
-        return result;
-    }
-    try {
-        Roster loaded;
-        result = ReadRosterFile(fileName, data, imageFolders, loaded);
-        if (result.ok) {
-            *roster = std::move(loaded);
-        }
-    } catch (const std::exception& error) {
-        result = VHRosterLoadResult();
-        result.error = "Error while reading the roster file " + fileName + ": " + error.what();
-    } catch (...) {
-        result = VHRosterLoadResult();
-        result.error = "Unexpected error while reading the roster file " + fileName + ".";
-    }
-    return result;
+    return VHRosterReading::ReadInto(roster, "the roster file " + fileName, [&](Roster& loaded) {
+        return ReadRosterFile(fileName, data, imageFolders, loaded);
+    });
 }

@@ -1,17 +1,12 @@
 #include "model/Roster.h"
 #include "model/TdCombatGroupTypes.h"
+#include "model/VHNumbers.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <numeric>
 
 namespace {
-
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 bool FlagSet(const std::map<std::string, bool>& flags, const char* name)
 {

@@ -1,5 +1,5 @@
 #include "model/CombatGroup.h"
-#include "rules/ClampToInt.h"
+#include "model/VHNumbers.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "model/CombatGroup.h"
 #include "model/VHHelpers.h"
-#include "rules/ClampToInt.h"
+#include "model/VHNumbers.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "model/CombatGroup.h"
 #include "model/Option.h"
 #include "model/Roster.h"
-#include "rules/ClampToInt.h"
+#include "model/VHNumbers.h"
 
 #include <algorithm>
 #include <climits>

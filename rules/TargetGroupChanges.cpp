@@ -6,8 +6,8 @@
 #include "model/Target.h"
 #include "model/Unit.h"
 #include "model/VHDataCatalog.h"
+#include "model/VHNumbers.h"
 #include "platform/VHPlatform.h"
-#include "rules/ClampToInt.h"
 
 #include <algorithm>
 #include <climits>

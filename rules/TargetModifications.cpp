@@ -4,7 +4,7 @@
 #include "model/Target.h"
 #include "model/Unit.h"
 #include "model/VHDataCatalog.h"
-#include "rules/ClampToInt.h"
+#include "model/VHNumbers.h"
 
 #include <algorithm>
 #include <array>

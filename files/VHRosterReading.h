@@ -1,0 +1,21 @@
+#pragma once
+
+#include "files/VHRosterLoadResult.h"
+
+#include <functional>
+#include <string>
+
+class Roster;
+
+// What the roster file reader and the roster link reader share: the test for a roster file and the
+// guard around a read, so that a failed read leaves the caller's roster as it was.
+class VHRosterReading {
+public:
+    // True for an existing regular file; the empty text and a text holding a NUL byte name none.
+    static bool IsRegularFile(const std::string& path);
+
+    // Lets read fill a new roster and moves that into *roster only when the result is ok. No roster, an
+    // exception or anything else thrown fails with a message naming the source ("the roster file ...").
+    static VHRosterLoadResult ReadInto(Roster* roster, const std::string& source,
+                                       const std::function<VHRosterLoadResult(Roster&)>& read);
+};
