@@ -1,6 +1,6 @@
+#include "bench/SyntheticGameData.h"
 #include "bench/SyntheticRoster.h"
 #include "files/VHFileHandler.h"
-#include "files/VHRosterGameData.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -9,41 +9,10 @@
 
 namespace {
 
-// The game data of the synthetic roster: one rule set, and its field guide whatever is asked for.
-class SyntheticGameData : public VHRosterGameData {
-public:
-    explicit SyntheticGameData(const FieldGuide& guide) : guide(guide) {}
-
-    std::vector<std::string> GetRulesetNames() override { return {guide.ruleset}; }
-    std::vector<std::string> GetExtensionNames(const std::string&) override { return {}; }
-    bool BuildFieldGuide(const std::string& ruleset, const std::string&, const std::set<std::string>&,
-                         const std::set<std::string>&, FieldGuide& fieldGuide) override
-    {
-        fieldGuide = guide;
-        fieldGuide.ruleset = ruleset;
-        return true;
-    }
-
-private:
-    FieldGuide guide;
-};
-
 std::string TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
 {
     std::string pattern = (parent / "vh-files-bench-XXXXXX").string();
     return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
-int CountOptions(const Roster& roster)
-{
-    int count = 0;
-    for (const CombatGroup& group : roster.combatGroups) {
-        count += static_cast<int>(group.groupOptions.size());
-        for (const Unit& unit : group.units) {
-            count += static_cast<int>(unit.options.size());
-        }
-    }
-    return count;
 }
 
 // Saving: the document is built and written to a temporary file, flushed to disk and renamed. The
@@ -89,7 +58,8 @@ void BM_OpenRosterFile(benchmark::State& state)
     for (auto _ : state) {
         Roster loaded;
         const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder + "/roster.vhr", data);
-        if (!result.ok || !result.warnings.empty() || CountOptions(loaded) != CountOptions(built.roster)) {
+        if (!result.ok || !result.warnings.empty() ||
+            CountChosenOptions(loaded) != CountChosenOptions(built.roster)) {
             state.SkipWithError("the roster file did not load whole");
             break;
         }
@@ -118,7 +88,8 @@ void BM_OpenRosterLink(benchmark::State& state)
     for (auto _ : state) {
         Roster loaded;
         const VHRosterLoadResult result = handler.RosterFromLink(&loaded, link, data);
-        if (!result.ok || !result.warnings.empty() || CountOptions(loaded) != CountOptions(built.roster)) {
+        if (!result.ok || !result.warnings.empty() ||
+            CountChosenOptions(loaded) != CountChosenOptions(built.roster)) {
             state.SkipWithError("the roster link did not load whole");
             break;
         }

@@ -6,6 +6,7 @@
 #include "model/Roster.h"
 #include "model/VHDataCatalog.h"
 #include "model/Weapon.h"
+#include "tests/support/GameDataBuilders.h"
 
 #include <map>
 #include <memory>
@@ -47,34 +48,12 @@ struct SyntheticRoster {
 
 namespace synthetic {
 
-inline Target MakeTarget(const std::string& kind, std::map<std::string, std::string> attributes)
+// Options of the synthetic data cost 5 TV each.
+inline Option PricedOption(const std::string& text, const std::string& scope,
+                           std::initializer_list<Operation> operations)
 {
-    Target target;
-    target.kind = kind;
-    target.attributes = std::move(attributes);
-    return target;
-}
-
-inline Operation MakeOperation(const std::string& verb, std::vector<Target> targets)
-{
-    Operation operation;
-    operation.type = verb;
-    operation.targets = std::move(targets);
-    return operation;
-}
-
-inline Option MakeOption(const std::string& text, const std::string& scope, std::vector<Operation> operations)
-{
-    Option option;
-    option.text = text;
-    option.scope = scope;
+    Option option = MakeOption(text, scope, operations);
     option.tv = 5;
-    option.operations = std::move(operations);
-    for (const Operation& operation : option.operations) {
-        if (operation.IsCondition()) {
-            option.conditions.push_back(operation);
-        }
-    }
     return option;
 }
 
@@ -86,9 +65,7 @@ inline GroupDef MakeLineDefinition(SyntheticCatalog& catalog)
     card.SetStat("armor", "4");
     card.SetStat("damage1", "L");
     card.SetStat("damage2", "H");
-    WeaponRef rifle;
-    rifle.code = "RF";
-    rifle.weapon.name = "RF";
+    const WeaponRef rifle = MakeMount("RF");
     card.weapons = {rifle, rifle};
     catalog.cards["Trooper"] = card;
     Weapon rockets;
@@ -118,14 +95,14 @@ inline GroupDef MakeLineDefinition(SyntheticCatalog& catalog)
 
     // Unit options.
     Option drill =
-        MakeOption("Drill", "",
-                   {MakeOperation("forbid", {MakeTarget("option", {{"text", "Green"}})}),
-                    MakeOperation("modify", {MakeTarget("skill", {{"name", "att"}, {"value", "1"}})})});
+        PricedOption("Drill", "",
+                     {MakeOperation("forbid", {MakeTarget("option", {{"text", "Green"}})}),
+                      MakeOperation("modify", {MakeTarget("skill", {{"name", "att"}, {"value", "1"}})})});
     Option plate =
-        MakeOption("Armor plate", "",
-                   {MakeOperation("modify", {MakeTarget("stat", {{"name", "armor"}, {"value", "1"}})})});
+        PricedOption("Armor plate", "",
+                     {MakeOperation("modify", {MakeTarget("stat", {{"name", "armor"}, {"value", "1"}})})});
     plate.groupLimits->maxPerUnit = 1;
-    Option rocketPods = MakeOption(
+    Option rocketPods = PricedOption(
         "Rocket pods", "",
         {MakeOperation("require", {MakeTarget("weapon", {{"code", "RF"}})}),
          MakeOperation("add", {MakeTarget("weapon", {{"code", "RP"}, {"ammo", "4"}, {"pos", "1"}})})});
@@ -134,19 +111,32 @@ inline GroupDef MakeLineDefinition(SyntheticCatalog& catalog)
     rocketPods.groupLimits->maxPerTV = 100;
     // Group options.
     Option radio =
-        MakeOption("Field radio", "group",
-                   {MakeOperation("require", {MakeTarget("type", {{"name", "Core"}})}),
-                    MakeOperation("modify", {MakeTarget("skill", {{"name", "ew"}, {"value", "1"}})})});
+        PricedOption("Field radio", "group",
+                     {MakeOperation("require", {MakeTarget("type", {{"name", "Core"}})}),
+                      MakeOperation("modify", {MakeTarget("skill", {{"name", "ew"}, {"value", "1"}})})});
     Option coordinated =
-        MakeOption("Coordinated fire", "group",
-                   {MakeOperation("require", {MakeTarget("weapon", {{"code", "RP"}})}),
-                    MakeOperation("modify", {MakeTarget("skill", {{"name", "def"}, {"value", "1"}})})});
+        PricedOption("Coordinated fire", "group",
+                     {MakeOperation("require", {MakeTarget("weapon", {{"code", "RP"}})}),
+                      MakeOperation("modify", {MakeTarget("skill", {{"name", "def"}, {"value", "1"}})})});
     coordinated.applyLast = true;
     definition.options = {drill, plate, rocketPods, radio, coordinated};
     return definition;
 }
 
 } // namespace synthetic
+
+// The options a roster holds: its groups' own and their units'.
+inline int CountChosenOptions(const Roster& roster)
+{
+    int count = 0;
+    for (const CombatGroup& group : roster.combatGroups) {
+        count += static_cast<int>(group.groupOptions.size());
+        for (const Unit& unit : group.units) {
+            count += static_cast<int>(unit.options.size());
+        }
+    }
+    return count;
+}
 
 // groupCount "Line" groups, each chosen as a player would tick the options, then rebuilt.
 inline SyntheticRoster MakeSyntheticRoster(int groupCount)

@@ -3,7 +3,6 @@
 #include "files/VHRosterReading.h"
 #include "files/VHTranslatorGameData.h"
 
-
 VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders& imageFolders)
     : dataFolder(dataFolder), imageFolders(imageFolders)
 {}
@@ -35,11 +34,16 @@ VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& 
 
 namespace {
 
-VHRosterLoadResult NoGameData()
+// The overloads with the data reader: without one there is nothing to read the roster with.
+template <typename Read> VHRosterLoadResult WithReader(VHXMLTranslator* reader, const Read& read)
 {
-    VHRosterLoadResult result;
-    result.error = "No game data to read the roster with.";
-    return result;
+    if (reader == nullptr) {
+        VHRosterLoadResult result;
+        result.error = "No game data to read the roster with.";
+        return result;
+    }
+    VHTranslatorGameData data(*reader);
+    return read(data);
 }
 
 } // namespace
@@ -47,28 +51,16 @@ VHRosterLoadResult NoGameData()
 VHRosterLoadResult VHFileHandler::LoadRoster(Roster* roster, const std::string& fileName,
                                              VHXMLTranslator* reader)
 {
-    if (reader == nullptr) {
-        return NoGameData();
-    }
-    VHTranslatorGameData data(*reader);
-    return LoadRoster(roster, fileName, data);
+    return WithReader(reader, [&](VHRosterGameData& data) { return LoadRoster(roster, fileName, data); });
 }
 
 VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::string& text,
                                                  VHXMLTranslator* reader)
 {
-    if (reader == nullptr) {
-        return NoGameData();
-    }
-    VHTranslatorGameData data(*reader);
-    return RosterFromLink(roster, text, data);
+    return WithReader(reader, [&](VHRosterGameData& data) { return RosterFromLink(roster, text, data); });
 }
 
 VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& text, VHXMLTranslator* reader)
 {
-    if (reader == nullptr) {
-        return NoGameData();
-    }
-    VHTranslatorGameData data(*reader);
-    return OpenRoster(roster, text, data);
+    return WithReader(reader, [&](VHRosterGameData& data) { return OpenRoster(roster, text, data); });
 }

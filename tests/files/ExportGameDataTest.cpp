@@ -1,6 +1,6 @@
 #include "ExportGameDataRoster.h"
-#include "ExportTempFolder.h"
 #include "RecordingPlatform.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 #include "data/VHXMLTranslator.h"
 #include "files/VHFileHandler.h"
@@ -33,7 +33,7 @@ protected:
     VHXMLTranslator& reader = world.reader;
     VHFileHandler handler{""};
     RecordingPlatform platform;
-    ExportTempFolder target;
+    TempFolder target;
 };
 
 struct GoldenCase {
@@ -46,7 +46,7 @@ class ExportGameDataForum : public ExportGameDataTest, public testing::WithParam
 
 TEST_P(ExportGameDataForum, MatchesGolden)
 {
-    const std::string golden = ExportTempFolder::Read(FixturesDir() + "/forum/gamedata/" + GetParam().golden);
+    const std::string golden = TempFolder::Read(FixturesDir() + "/forum/gamedata/" + GetParam().golden);
     ASSERT_FALSE(golden.empty()) << GetParam().golden;
     EXPECT_EQ(handler.ExportForumText(&roster, GetParam().formatCode), golden);
 }
@@ -105,7 +105,7 @@ TEST_P(ExportGameDataPages, PageShowsEveryGroupAndUnit)
     const std::string documentPath = target / "patrol.xml";
     ASSERT_TRUE(handler.ExportHtml(&roster, documentPath, &reader, GetParam().style))
         << handler.GetExportError();
-    const std::string page = ExportTempFolder::Read(target / "patrol.html");
+    const std::string page = TempFolder::Read(target / "patrol.html");
     for (const CombatGroup& group : roster.combatGroups) {
         EXPECT_NE(page.find(group.GetName()), std::string::npos) << group.GetName();
         EXPECT_NE(page.find(">" + std::to_string(group.GetTV()) + " TV<"), std::string::npos)

@@ -1,6 +1,6 @@
-#include "ExportTempFolder.h"
 #include "ExportTestRoster.h"
 #include "RecordingPlatform.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 #include "files/VHFileHandler.h"
 
@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         fs::create_directories(pictureFolder.path);
-        ExportTempFolder::Write(pictureFolder / "Reeve Captain.jpg", "captain picture");
-        ExportTempFolder::Write(pictureFolder / "Hedge Rider.jpg", "rider picture");
+        TempFolder::Write(pictureFolder / "Reeve Captain.jpg", "captain picture");
+        TempFolder::Write(pictureFolder / "Hedge Rider.jpg", "rider picture");
         environment.styleSheetFolder = GameDataDir() + "/exported_rosters/";
         environment.pictureFolder = pictureFolder.path.string() + "/";
         handler.SetExportEnvironment(environment);
@@ -28,8 +28,8 @@ protected:
     RecordingPlatform platform;
     VHExportEnvironment environment;
     VHFileHandler handler{""};
-    ExportTempFolder target;
-    ExportTempFolder pictureFolder;
+    TempFolder target;
+    TempFolder pictureFolder;
     std::string documentPath = target / "My Army.xml";
 };
 
@@ -48,10 +48,10 @@ TEST_P(ExportHtmlStyles, PageHoldsEveryGroupAndUnit)
     ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, testCase.style))
         << handler.GetExportError();
 
-    const std::string document = ExportTempFolder::Read(documentPath);
+    const std::string document = TempFolder::Read(documentPath);
     EXPECT_NE(document.find(std::string("href=\"") + testCase.styleSheet + "\""), std::string::npos);
     const std::string pagePath = target / "My Army.html";
-    const std::string page = ExportTempFolder::Read(pagePath);
+    const std::string page = TempFolder::Read(pagePath);
     ASSERT_FALSE(page.empty());
     for (const char* name :
          {"Iron Vanguard", "Strike Cadre", "Fire Support Cadre", "Reeve Captain", "Red Two",
@@ -88,14 +88,14 @@ TEST_F(ExportHtmlTest, MissingFolderFailsAndCopiesNothing)
 
 TEST_F(ExportHtmlTest, StyleSheetOfAnotherSizeIsKeptWhenTheUserSaysNo)
 {
-    ExportTempFolder::Write(target / "roster.css", "/* my own */");
+    TempFolder::Write(target / "roster.css", "/* my own */");
     int questions = 0;
     ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full", [&questions] {
         ++questions;
         return false;
     }));
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(ExportTempFolder::Read(target / "roster.css"), "/* my own */");
+    EXPECT_EQ(TempFolder::Read(target / "roster.css"), "/* my own */");
     // No stops the CSS files after it too; the style sheets of the other kind are copied.
     EXPECT_FALSE(fs::exists(target / "shortroster.css"));
     EXPECT_TRUE(fs::exists(target / "roster.xsl"));
@@ -103,10 +103,10 @@ TEST_F(ExportHtmlTest, StyleSheetOfAnotherSizeIsKeptWhenTheUserSaysNo)
 
 TEST_F(ExportHtmlTest, StyleSheetOfAnotherSizeIsReplacedWhenTheUserSaysYes)
 {
-    ExportTempFolder::Write(target / "roster.css", "/* old */");
+    TempFolder::Write(target / "roster.css", "/* old */");
     ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full", [] { return true; }));
-    EXPECT_EQ(ExportTempFolder::Read(target / "roster.css"),
-              ExportTempFolder::Read(GameDataDir() + "/exported_rosters/roster.css"));
+    EXPECT_EQ(TempFolder::Read(target / "roster.css"),
+              TempFolder::Read(GameDataDir() + "/exported_rosters/roster.css"));
 }
 
 TEST_F(ExportHtmlTest, MissingPicturesAreLeftOutQuietly)
@@ -120,9 +120,9 @@ TEST_F(ExportHtmlTest, MissingPicturesAreLeftOutQuietly)
 
 TEST_F(ExportHtmlTest, PictureNamesThatAreNotBareFileNamesAreNeverCopied)
 {
-    ExportTempFolder::Write(pictureFolder / "secret.txt", "secret");
+    TempFolder::Write(pictureFolder / "secret.txt", "secret");
     fs::create_directories(pictureFolder.path / "sub");
-    ExportTempFolder::Write(pictureFolder / "sub/pic.jpg", "sub picture");
+    TempFolder::Write(pictureFolder / "sub/pic.jpg", "sub picture");
     const std::string outside = (target.path.parent_path() / "secret.txt").string();
 
     handler.CopyUnitImages({"../secret.txt", "sub/pic.jpg", "..\\secret.txt", "Reeve Captain.jpg"},
@@ -142,7 +142,7 @@ TEST_F(ExportHtmlTest, HostileRosterRendersWithoutHarm)
     world.roster.combatGroups[0].units[1].datacard.SetStat("image", "../../../etc/passwd");
     ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full"))
         << handler.GetExportError();
-    const std::string page = ExportTempFolder::Read(target / "My Army.html");
+    const std::string page = TempFolder::Read(target / "My Army.html");
     EXPECT_EQ(page.find("<script>"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
     EXPECT_EQ(page.find("passwd"), std::string::npos);
@@ -157,7 +157,7 @@ TEST_F(ExportHtmlTest, UnknownAndMissingStatisticsAreTolerated)
     }
     for (const char* style : {"full", "short"}) {
         ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, style)) << style;
-        const std::string page = ExportTempFolder::Read(target / "My Army.html");
+        const std::string page = TempFolder::Read(target / "My Army.html");
         EXPECT_NE(page.find("Kiln Tractor"), std::string::npos) << style;
         if (std::string(style) == "full") {
             EXPECT_NE(page.find("zeal"), std::string::npos);

@@ -1,6 +1,6 @@
-#include "ExportTempFolder.h"
 #include "ExportTestRoster.h"
 #include "RecordingPlatform.h"
+#include "TempFolder.h"
 #include "files/VHFileHandler.h"
 
 #include <filesystem>
@@ -26,7 +26,7 @@ protected:
     RecordingPlatform platform;
     VHExportEnvironment environment;
     VHFileHandler handler{""};
-    ExportTempFolder target;
+    TempFolder target;
     std::string pdfPath = target / "Army.pdf";
     std::string documentPath = target / "pdfroster.xml";
 };
@@ -36,7 +36,7 @@ TEST_F(ExportPdfTest, WritesTheDocumentAndStartsTheStamperWithAnArgumentList)
     ASSERT_TRUE(handler.ExportPdf(&world.roster, pdfPath, &world.catalog, false));
 
     EXPECT_EQ(VHFileHandler::PdfDocumentPath(pdfPath), documentPath);
-    EXPECT_NE(ExportTempFolder::Read(documentPath).find("href=\"\""), std::string::npos);
+    EXPECT_NE(TempFolder::Read(documentPath).find("href=\"\""), std::string::npos);
     ASSERT_EQ(platform.started.size(), 1u);
     EXPECT_EQ(platform.started[0].program, "/opt/vornhald/bin/vornhald-stamper");
     EXPECT_EQ(platform.started[0].arguments,
@@ -47,18 +47,18 @@ TEST_F(ExportPdfTest, WritesTheDocumentAndStartsTheStamperWithAnArgumentList)
 
 TEST_F(ExportPdfTest, ReplacingDeletesTheOldPdfAndDocumentFirst)
 {
-    ExportTempFolder::Write(pdfPath, "old pdf");
-    ExportTempFolder::Write(documentPath, "old document");
+    TempFolder::Write(pdfPath, "old pdf");
+    TempFolder::Write(documentPath, "old document");
     ASSERT_TRUE(handler.ExportPdf(&world.roster, pdfPath, &world.catalog, true));
     EXPECT_FALSE(fs::exists(pdfPath));
-    EXPECT_NE(ExportTempFolder::Read(documentPath), "old document");
+    EXPECT_NE(TempFolder::Read(documentPath), "old document");
 }
 
 TEST_F(ExportPdfTest, KeepingTheOldPdfStillWritesTheDocument)
 {
-    ExportTempFolder::Write(pdfPath, "old pdf");
+    TempFolder::Write(pdfPath, "old pdf");
     ASSERT_TRUE(handler.ExportPdf(&world.roster, pdfPath, &world.catalog, false));
-    EXPECT_EQ(ExportTempFolder::Read(pdfPath), "old pdf");
+    EXPECT_EQ(TempFolder::Read(pdfPath), "old pdf");
     EXPECT_TRUE(fs::exists(documentPath));
 }
 

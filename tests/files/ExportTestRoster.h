@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameDataBuilders.h"
 #include "MemoryCatalog.h"
 #include "model/CombatGroup.h"
 #include "model/Option.h"
@@ -45,16 +46,6 @@ public:
         return mount;
     }
 
-    static Perk MakePerk(const std::string& code, const std::string& name, int type)
-    {
-        Perk perk;
-        perk.code = code;
-        perk.name = name;
-        perk.shortName = code;
-        perk.type = type;
-        return perk;
-    }
-
     static Option MakeOption(const std::string& text, int tv)
     {
         Option option;
@@ -67,13 +58,7 @@ public:
     static Option MakeSwap(const std::string& text, const std::string& card, int tv)
     {
         Option option = MakeOption(text, tv);
-        Target target;
-        target.kind = "datacard";
-        target.attributes["name"] = card;
-        Operation operation;
-        operation.type = "add";
-        operation.targets.push_back(target);
-        option.operations.push_back(operation);
+        option.operations.push_back(MakeOperation("add", {MakeTarget("datacard", {{"name", card}})}));
         return option;
     }
 
@@ -143,7 +128,8 @@ private:
         WeaponRef captainRifle = Mount(rifle, "F", 0);
         captainRifle.accuracyOverride = 2;
         captainCard.weapons = {Mount(physical, "", 0), captainRifle};
-        captainCard.perks = {MakePerk("CMD", "Commander", Perk::kPerk), MakePerk("SLW", "Slow", Perk::kFlaw)};
+        captainCard.perks = {MakePerk("CMD", "Commander", "CMD", Perk::kPerk),
+                             MakePerk("SLW", "Slow", "SLW", Perk::kFlaw)};
         Unit captain = MakeUnit(captainCard, 40, 5, 4, 3, 7);
         captain.leader = true;
         captain.number = "1";
@@ -153,7 +139,7 @@ private:
         Datacard riderCard = MakeCard("Hedge Rider Lancer", "4", "SL");
         riderCard.SetStat("image", "Hedge Rider.jpg");
         riderCard.weapons = {Mount(lance, "F", 0), Mount(rifle, "T", 3)};
-        riderCard.perks = {MakePerk("FST", "Fast", Perk::kPerk)};
+        riderCard.perks = {MakePerk("FST", "Fast", "FST", Perk::kPerk)};
         Unit rider = MakeUnit(riderCard, 25, 4, 5, 2, 0);
         rider.datacardName = "Hedge Rider";
         rider.customName = "Red Two";

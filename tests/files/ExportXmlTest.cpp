@@ -1,5 +1,5 @@
-#include "ExportTempFolder.h"
 #include "ExportTestRoster.h"
+#include "TempFolder.h"
 #include "files/VHFileHandler.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ protected:
         handler.SetExportEnvironment(environment);
         EXPECT_TRUE(handler.WriteExportXml(&world.roster, fileName, &world.catalog, styleSheet, &pictures,
                                            withPictures));
-        text = ExportTempFolder::Read(fileName);
+        text = TempFolder::Read(fileName);
         EXPECT_TRUE(WellFormed(text));
         EXPECT_TRUE(document.load_string(text.c_str()));
         return document.child("roster");
@@ -56,7 +56,7 @@ protected:
     ExportTestWorld world;
     VHExportEnvironment environment;
     VHFileHandler handler{""};
-    ExportTempFolder folder;
+    TempFolder folder;
     std::string fileName = folder / "army.xml";
     std::set<std::string> pictures;
     std::string text;
@@ -238,7 +238,7 @@ TEST_F(ExportXmlTest, WithoutPicturesNoPhotoAndTheSetUnchanged)
 TEST_F(ExportXmlTest, PdfDocumentHasAnEmptyStyleSheetAndNamesPictures)
 {
     ASSERT_TRUE(handler.ExportRosterXml(&world.roster, fileName, &world.catalog));
-    const std::string written = ExportTempFolder::Read(fileName);
+    const std::string written = TempFolder::Read(fileName);
     EXPECT_NE(written.find("<?xml-stylesheet type=\"text/xsl\" href=\"\"?>\r\n"), std::string::npos);
     EXPECT_NE(written.find("photo=\"images/Reeve Captain.jpg\""), std::string::npos);
 }
@@ -262,7 +262,7 @@ TEST_F(ExportXmlTest, MissingFolderWritesNothing)
 
 TEST_F(ExportXmlTest, ReplacesAnExistingFile)
 {
-    ExportTempFolder::Write(fileName, std::string(100000, 'x'));
+    TempFolder::Write(fileName, std::string(100000, 'x'));
     Export(true);
     EXPECT_EQ(text.find('x' + std::string(50, 'x')), std::string::npos);
 }

@@ -1,6 +1,7 @@
-#include "FilesTempFolder.h"
 #include "RosterCompare.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
+#include "bench/SyntheticRoster.h"
 #include "data/VHXMLTranslator.h"
 #include "files/VHFileHandler.h"
 
@@ -66,18 +67,6 @@ protected:
         return roster;
     }
 
-    static int CountOptions(const Roster& roster)
-    {
-        int count = 0;
-        for (const CombatGroup& group : roster.combatGroups) {
-            count += static_cast<int>(group.groupOptions.size());
-            for (const Unit& unit : group.units) {
-                count += static_cast<int>(unit.options.size());
-            }
-        }
-        return count;
-    }
-
     VHXMLTranslator reader{GameDataDir() + "/xml/"};
     VHFileHandler handler{GameDataDir() + "/xml/"};
 };
@@ -86,13 +75,13 @@ TEST_P(GameDataRoundTrip, ThroughAFileAndALink)
 {
     const Roster original = BuildRoster();
     ASSERT_FALSE(original.combatGroups.empty());
-    ASSERT_GT(CountOptions(original), 0);
+    ASSERT_GT(CountChosenOptions(original), 0);
 
     Roster saved = original;
-    FilesTempFolder folder;
-    ASSERT_TRUE(handler.SaveRoster(&saved, folder.File("roster.vhr")));
+    TempFolder folder;
+    ASSERT_TRUE(handler.SaveRoster(&saved, folder / "roster.vhr"));
     Roster fromFile;
-    const VHRosterLoadResult fileResult = handler.LoadRoster(&fromFile, folder.File("roster.vhr"), &reader);
+    const VHRosterLoadResult fileResult = handler.LoadRoster(&fromFile, folder / "roster.vhr", &reader);
     ASSERT_TRUE(fileResult.ok) << fileResult.error;
     EXPECT_TRUE(fileResult.warnings.empty()) << fileResult.warnings.front();
     ExpectSameRoster(saved, fromFile, false);

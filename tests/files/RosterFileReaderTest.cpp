@@ -1,7 +1,7 @@
-#include "FilesTempFolder.h"
 #include "FilesTestData.h"
 #include "RecordingPlatform.h"
 #include "RosterCompare.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 #include "files/VHFileHandler.h"
 
@@ -20,12 +20,12 @@ TEST(RosterFileReader, ASavedRosterComesBackWithEverythingButItsIds)
 {
     MemoryGameData data = ExampleGameData();
     Roster original = ExampleRoster(data);
-    FilesTempFolder folder;
+    TempFolder folder;
     VHFileHandler handler("data/", VHImageFolders("/pictures/", 0));
-    ASSERT_TRUE(handler.SaveRoster(&original, folder.File("strike.vhr")));
+    ASSERT_TRUE(handler.SaveRoster(&original, folder / "strike.vhr"));
 
     Roster loaded;
-    const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder.File("strike.vhr"), data);
+    const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder / "strike.vhr", data);
 
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.warnings.empty());
@@ -41,12 +41,12 @@ TEST(RosterFileReader, ASavedRosterComesBackWithEverythingButItsIds)
 TEST(RosterFileReader, AFileWithAByteOrderMarkAndLfLineEndsLoads)
 {
     MemoryGameData data = ExampleGameData();
-    FilesTempFolder folder;
-    WriteWholeFile(folder.File("bom.vhr"), "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                           "<roster name=\"B\xC3\xB6rje\" pl=\"3\" tv=\"900\">\n"
-                                           "<fieldguide code=\"SRF\" ruleset=\"Standard\"/>\n</roster>\n");
+    TempFolder folder;
+    TempFolder::Write(folder / "bom.vhr", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<roster name=\"B\xC3\xB6rje\" pl=\"3\" tv=\"900\">\n"
+                                          "<fieldguide code=\"SRF\" ruleset=\"Standard\"/>\n</roster>\n");
     Roster loaded;
-    const VHRosterLoadResult result = VHFileHandler("").LoadRoster(&loaded, folder.File("bom.vhr"), data);
+    const VHRosterLoadResult result = VHFileHandler("").LoadRoster(&loaded, folder / "bom.vhr", data);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(loaded.name, "B\xC3\xB6rje");
     EXPECT_EQ(loaded.pl, 3);
@@ -90,49 +90,74 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"TooManyOptionsInAGroup", "too-many-options.vhr", "more than 256 options"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
-TEST(RosterFileReader, AGroupTheFieldGuideLacksIsSkippedWithAWarning)
+// Every option a roster holds as "group 0: text" or "group 0 unit 1: text".
+std::vector<std::string> ChosenOptions(const Roster& roster)
 {
-    MemoryGameData data = ExampleGameData();
-    Roster roster;
-    const VHRosterLoadResult result =
-        VHFileHandler("").LoadRoster(&roster, Fixture("unknown-group.vhr"), data);
-
-    ASSERT_TRUE(result.ok) << result.error;
-    ASSERT_EQ(roster.combatGroups.size(), 1u);
-    EXPECT_EQ(roster.combatGroups[0].customName, "Kept");
-    ASSERT_EQ(result.warnings.size(), 1u);
-    EXPECT_NE(result.warnings[0].find("\"Retired Cadre\""), std::string::npos) << result.warnings[0];
+    std::vector<std::string> chosen;
+    for (std::size_t groupIndex = 0; groupIndex < roster.combatGroups.size(); ++groupIndex) {
+        const CombatGroup& group = roster.combatGroups[groupIndex];
+        const std::string groupName = "group " + std::to_string(groupIndex);
+        for (const Option& option : group.groupOptions) {
+            chosen.push_back(groupName + ": " + option.text);
+        }
+        for (std::size_t unitIndex = 0; unitIndex < group.units.size(); ++unitIndex) {
+            for (const Option& option : group.units[unitIndex].options) {
+                chosen.push_back(groupName + " unit " + std::to_string(unitIndex) + ": " + option.text);
+            }
+        }
+    }
+    return chosen;
 }
 
-TEST(RosterFileReader, OptionsNoLongerOfferedAreSkippedAndTheOthersChosen)
+struct LackingCase {
+    const char* name;
+    const char* file;
+    // What the warnings name, one warning each, in order.
+    std::vector<std::string> skipped;
+    // What is kept: the custom names of the groups, the chosen options and the extensions.
+    std::vector<std::string> groupNames;
+    std::vector<std::string> options;
+    std::set<std::string> extensions;
+};
+
+class RosterFileLackingData : public testing::TestWithParam<LackingCase> {};
+
+// What the game data no longer holds is skipped and named; the rest of the file is read.
+TEST_P(RosterFileLackingData, SkipsWhatTheDataLacksWithAWarning)
 {
+    const LackingCase& c = GetParam();
     MemoryGameData data = ExampleGameData();
     Roster roster;
-    const VHRosterLoadResult result =
-        VHFileHandler("").LoadRoster(&roster, Fixture("unknown-option.vhr"), data);
+    const VHRosterLoadResult result = VHFileHandler("").LoadRoster(&roster, Fixture(c.file), data);
 
     ASSERT_TRUE(result.ok) << result.error;
-    ASSERT_EQ(roster.combatGroups.size(), 1u);
-    EXPECT_TRUE(roster.combatGroups[0].groupOptions.empty());
-    EXPECT_EQ(OptionTexts(roster.combatGroups[0].units[0].options), std::vector<std::string>{"Rocket Pack"});
-    ASSERT_EQ(result.warnings.size(), 2u);
-    EXPECT_NE(result.warnings[0].find("\"Orbital Strike\""), std::string::npos) << result.warnings[0];
-    EXPECT_NE(result.warnings[1].find("\"Jump Jets\""), std::string::npos) << result.warnings[1];
+    std::vector<std::string> groupNames;
+    for (const CombatGroup& group : roster.combatGroups) {
+        groupNames.push_back(group.customName);
+    }
+    EXPECT_EQ(groupNames, c.groupNames);
+    EXPECT_EQ(ChosenOptions(roster), c.options);
+    EXPECT_EQ(roster.extensions, c.extensions);
+    EXPECT_EQ(data.builds.at(0).extensions, c.extensions);
+    ASSERT_EQ(result.warnings.size(), c.skipped.size());
+    for (std::size_t index = 0; index < c.skipped.size(); ++index) {
+        EXPECT_NE(result.warnings[index].find("\"" + c.skipped[index] + "\""), std::string::npos)
+            << result.warnings[index];
+    }
 }
 
-TEST(RosterFileReader, AnExtensionTheRuleSetLacksIsDropped)
-{
-    MemoryGameData data = ExampleGameData();
-    Roster roster;
-    const VHRosterLoadResult result =
-        VHFileHandler("").LoadRoster(&roster, Fixture("unknown-extension.vhr"), data);
-
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(roster.extensions, std::set<std::string>{"Night Ops"});
-    EXPECT_EQ(data.builds.at(0).extensions, std::set<std::string>{"Night Ops"});
-    ASSERT_EQ(result.warnings.size(), 1u);
-    EXPECT_NE(result.warnings[0].find("\"Arctic War\""), std::string::npos) << result.warnings[0];
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, RosterFileLackingData,
+    testing::Values(LackingCase{"UnknownGroup", "unknown-group.vhr", {"Retired Cadre"}, {"Kept"}, {}, {}},
+                    LackingCase{"UnknownOptions",
+                                "unknown-option.vhr",
+                                {"Orbital Strike", "Jump Jets"},
+                                {""},
+                                {"group 0 unit 0: Rocket Pack"},
+                                {}},
+                    LackingCase{
+                        "UnknownExtension", "unknown-extension.vhr", {"Arctic War"}, {}, {}, {"Night Ops"}}),
+    [](const testing::TestParamInfo<LackingCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, SurplusUnitEntriesAreSkippedWithAWarning)
 {
@@ -255,9 +280,9 @@ class HostileRosterFile : public testing::TestWithParam<HostileFileCase> {};
 TEST_P(HostileRosterFile, IsReadOrRefusedWithoutHarm)
 {
     MemoryGameData data = ExampleGameData();
-    FilesTempFolder folder;
-    const std::string file = folder.File("hostile.vhr");
-    WriteWholeFile(file, GetParam().bytes);
+    TempFolder folder;
+    const std::string file = folder / "hostile.vhr";
+    TempFolder::Write(file, GetParam().bytes);
     Roster roster;
     roster.name = "Untouched";
 
@@ -339,9 +364,9 @@ TEST(RosterFileReader, AFileNamedLikeALinkOpensAsAFile)
 {
     MemoryGameData data = ExampleGameData();
     Roster original = ExampleRoster(data);
-    FilesTempFolder folder;
+    TempFolder folder;
     VHFileHandler handler("");
-    const std::string file = folder.File("my roster$1.vhr");
+    const std::string file = folder / "my roster$1.vhr";
     ASSERT_TRUE(handler.SaveRoster(&original, file));
 
     Roster loaded;

@@ -1,5 +1,5 @@
-#include "FilesTempFolder.h"
 #include "FilesTestData.h"
+#include "TempFolder.h"
 #include "files/VHFileHandler.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ TEST(RosterFileWriter, WritesTheRosterAsTheFormatLaysItOut)
 {
     MemoryGameData data = ExampleGameData();
     Roster roster = ExampleRoster(data);
-    FilesTempFolder folder;
-    const std::string file = folder.File("strike.vhr");
+    TempFolder folder;
+    const std::string file = folder / "strike.vhr";
 
     ASSERT_TRUE(VHFileHandler("data/").SaveRoster(&roster, file));
 
@@ -57,7 +57,7 @@ TEST(RosterFileWriter, WritesTheRosterAsTheFormatLaysItOut)
         R"(  </combatgroups>)",
         R"(</roster>)",
     });
-    EXPECT_EQ(ReadWholeFile(file), expected);
+    EXPECT_EQ(TempFolder::Read(file), expected);
 }
 
 TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndGetsItsPicture)
@@ -67,21 +67,21 @@ TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndGetsItsPicture)
     roster.fieldGuide.image = "";
     roster.pl = 1;
     roster.SetTVLimit(500);
-    FilesTempFolder folder;
-    const std::string file = folder.File("empty.vhr");
+    TempFolder folder;
+    const std::string file = folder / "empty.vhr";
 
     ASSERT_TRUE(VHFileHandler("data/", VHImageFolders("/pictures/", 0)).SaveRoster(&roster, file));
 
-    EXPECT_EQ(ReadWholeFile(file), Lines({
-                                       R"(<?xml version="1.0" encoding="UTF-8"?>)",
-                                       R"(<roster name="New Roster" pl="1" tv="500" imagename="ABC.jpg">)",
-                                       R"(  <extensions/>)",
-                                       R"(  <description/>)",
-                                       R"(  <fieldguide code="ABC" faction="faction" ruleset="ruleset"/>)",
-                                       R"(  <tags/>)",
-                                       R"(  <combatgroups/>)",
-                                       R"(</roster>)",
-                                   }));
+    EXPECT_EQ(TempFolder::Read(file), Lines({
+                                          R"(<?xml version="1.0" encoding="UTF-8"?>)",
+                                          R"(<roster name="New Roster" pl="1" tv="500" imagename="ABC.jpg">)",
+                                          R"(  <extensions/>)",
+                                          R"(  <description/>)",
+                                          R"(  <fieldguide code="ABC" faction="faction" ruleset="ruleset"/>)",
+                                          R"(  <tags/>)",
+                                          R"(  <combatgroups/>)",
+                                          R"(</roster>)",
+                                      }));
     EXPECT_EQ(roster.image.GetFileName(), "ABC.jpg");
     EXPECT_EQ(roster.image.GetFolder(), "/pictures/");
 }
@@ -94,21 +94,21 @@ TEST(RosterFileWriter, AGroupVeteranOnlyByItsDefinitionIsWrittenAsNotVeteran)
     GroupDef definition = *roster.fieldGuide.FindGroupDef("Strike Cadre", "SRF");
     definition.flags[GroupDef::AlwaysVeteranFlag] = true;
     roster.AddCombatGroup(CombatGroup(definition));
-    FilesTempFolder folder;
-    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, folder.File("veteran.vhr")));
-    EXPECT_NE(ReadWholeFile(folder.File("veteran.vhr")).find(R"(veteran="false")"), std::string::npos);
+    TempFolder folder;
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, folder / "veteran.vhr"));
+    EXPECT_NE(TempFolder::Read(folder / "veteran.vhr").find(R"(veteran="false")"), std::string::npos);
 }
 
 TEST(RosterFileWriter, FailsWithoutAnExistingFolderAndCreatesNothing)
 {
     Roster roster;
-    FilesTempFolder folder;
+    TempFolder folder;
     VHFileHandler handler("");
 
-    EXPECT_FALSE(handler.SaveRoster(&roster, folder.File("missing/roster.vhr")));
+    EXPECT_FALSE(handler.SaveRoster(&roster, folder / "missing/roster.vhr"));
     EXPECT_FALSE(handler.SaveRoster(&roster, "roster.vhr"));
-    EXPECT_FALSE(handler.SaveRoster(nullptr, folder.File("roster.vhr")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
+    EXPECT_FALSE(handler.SaveRoster(nullptr, folder / "roster.vhr"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_EQ(folder.EntryCount(), 0u);
 }
 
@@ -116,11 +116,11 @@ TEST(RosterFileWriter, FailsWithoutAnExistingFolderAndCreatesNothing)
 TEST(RosterFileWriter, SavesUnderTheLongestFileName)
 {
     Roster roster;
-    FilesTempFolder folder;
-    const std::string file = folder.File(std::string(251, 'r') + ".vhr");
+    TempFolder folder;
+    const std::string file = folder / (std::string(251, 'r') + ".vhr");
 
     ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
-    EXPECT_NE(ReadWholeFile(file).find("<roster name=\"New Roster\""), std::string::npos);
+    EXPECT_NE(TempFolder::Read(file).find("<roster name=\"New Roster\""), std::string::npos);
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
@@ -128,14 +128,14 @@ TEST(RosterFileWriter, ReplacesAnOldFileAndKeepsItsPermissions)
 {
     Roster roster;
     roster.name = "Second";
-    FilesTempFolder folder;
-    const std::string file = folder.File("roster.vhr");
-    WriteWholeFile(file, "old contents");
+    TempFolder folder;
+    const std::string file = folder / "roster.vhr";
+    TempFolder::Write(file, "old contents");
     ASSERT_EQ(chmod(file.c_str(), 0640), 0);
 
     ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
 
-    EXPECT_NE(ReadWholeFile(file).find(R"(<roster name="Second")"), std::string::npos);
+    EXPECT_NE(TempFolder::Read(file).find(R"(<roster name="Second")"), std::string::npos);
     struct stat info {};
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -145,15 +145,15 @@ TEST(RosterFileWriter, ReplacesAnOldFileAndKeepsItsPermissions)
 TEST(RosterFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
 {
     Roster roster;
-    FilesTempFolder folder;
+    TempFolder folder;
     // A folder in the file's place cannot be replaced by a file.
-    const std::string target = folder.File("taken.vhr");
+    const std::string target = folder / "taken.vhr";
     std::filesystem::create_directory(target);
-    WriteWholeFile(target + "/keep.txt", "kept");
+    TempFolder::Write(target + "/keep.txt", "kept");
 
     EXPECT_FALSE(VHFileHandler("").SaveRoster(&roster, target));
 
-    EXPECT_EQ(ReadWholeFile(target + "/keep.txt"), "kept");
+    EXPECT_EQ(TempFolder::Read(target + "/keep.txt"), "kept");
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
 

@@ -2,6 +2,8 @@
 #include "files/VHFileHandler.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -20,26 +22,78 @@ TEST(RosterLinkWriter, WritesTheExampleLink)
               "[vh=\"" + kExampleLink + "\"] Click here to open roster in Vornhald[/vh]");
 }
 
-TEST(RosterLinkWriter, AnEmptyRosterGivesFiveItems)
+struct BareRosterCase {
+    const char* name;
+    std::string ruleset;
+    std::string code;
+    int tvLimit;
+    int pl;
+    std::set<std::string> extensions;
+    std::set<std::string> tags;
+    bool bbCode;
+    std::string link;
+};
+
+class BareRosterLink : public testing::TestWithParam<BareRosterCase> {};
+
+// A roster without groups: the link holds the rule set, the field guide, the numbers, extensions and tags.
+TEST_P(BareRosterLink, WritesItsItems)
 {
+    const BareRosterCase& c = GetParam();
     Roster roster;
-    roster.fieldGuide.ruleset = "Standard";
-    roster.fieldGuide.code = "SRF";
-    roster.SetTVLimit(1500);
-    roster.pl = 3;
-    EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, false),
-              "vornhald://roster$rs=ywr,a=SRF,tv=1500,pl=3,e");
+    roster.fieldGuide.ruleset = c.ruleset;
+    roster.fieldGuide.code = c.code;
+    roster.SetTVLimit(c.tvLimit);
+    roster.pl = c.pl;
+    roster.extensions = c.extensions;
+    roster.tags = c.tags;
+    EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, c.bbCode), c.link);
 }
 
-TEST(RosterLinkWriter, EmptyNamesAreWrittenAsKeyZero)
-{
-    Roster roster;
-    roster.fieldGuide.ruleset = "";
-    roster.fieldGuide.code = "X";
-    roster.extensions = {""};
-    EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, false),
-              "vornhald://roster$rs=0,a=X,tv=750,pl=2,ex=0,e");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Links, BareRosterLink,
+    testing::Values(
+        BareRosterCase{"AnEmptyRosterGivesFiveItems",
+                       "Standard",
+                       "SRF",
+                       1500,
+                       3,
+                       {},
+                       {},
+                       false,
+                       "vornhald://roster$rs=ywr,a=SRF,tv=1500,pl=3,e"},
+        BareRosterCase{"EmptyNamesAreWrittenAsKeyZero",
+                       "",
+                       "X",
+                       750,
+                       2,
+                       {""},
+                       {},
+                       false,
+                       "vornhald://roster$rs=0,a=X,tv=750,pl=2,ex=0,e"},
+        // The BBCode form shows the quoted comma text as it is; the URL form encodes it into one word.
+        BareRosterCase{
+            "BBCodeQuotesItemsThatWouldBreakTheList",
+            "Standard",
+            "A,B",
+            750,
+            2,
+            {},
+            {"Night Raiders", "Say \"hi\""},
+            true,
+            "[vh=\"roster$rs=ywr,\"a=A,B\",tv=750,pl=2,\"t=Night Raiders\",\"t=Say \"\"hi\"\"\",e\"] "
+            "Click here to open roster in Vornhald[/vh]"},
+        BareRosterCase{"UrlQuotesAndEncodesItemsThatWouldBreakTheList",
+                       "Standard",
+                       "A,B",
+                       750,
+                       2,
+                       {},
+                       {"Night Raiders", "Say \"hi\""},
+                       false,
+                       "vornhald://roster$rs=ywr,%22a=A,B%22,tv=750,pl=2,%22t=Night%20Raiders%22,"
+                       "%22t=Say%20%22%22hi%22%22%22,e"}),
+    [](const testing::TestParamInfo<BareRosterCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterLinkWriter, OnlyUnitsWithOptionsGetAPositionItem)
 {
@@ -57,21 +111,6 @@ TEST(RosterLinkWriter, OnlyUnitsWithOptionsGetAPositionItem)
 
     EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, false),
               "vornhald://roster$rs=ywr,a=SRF,tv=750,pl=2,cg=kac,u=3,o=jpw,o=19b2,e");
-}
-
-TEST(RosterLinkWriter, QuotesItemsThatWouldBreakTheList)
-{
-    Roster roster;
-    roster.fieldGuide.ruleset = "Standard";
-    roster.fieldGuide.code = "A,B";
-    roster.tags = {"Night Raiders", "Say \"hi\""};
-    // The BBCode form shows the quoted comma text as it is; the URL form encodes it into one word.
-    EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, true),
-              "[vh=\"roster$rs=ywr,\"a=A,B\",tv=750,pl=2,\"t=Night Raiders\",\"t=Say \"\"hi\"\"\",e\"] "
-              "Click here to open roster in Vornhald[/vh]");
-    EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, false),
-              "vornhald://roster$rs=ywr,%22a=A,B%22,tv=750,pl=2,%22t=Night%20Raiders%22,"
-              "%22t=Say%20%22%22hi%22%22%22,e");
 }
 
 } // namespace

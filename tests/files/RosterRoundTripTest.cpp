@@ -1,31 +1,12 @@
-#include "FilesTempFolder.h"
 #include "RosterCompare.h"
+#include "TempFolder.h"
+#include "bench/SyntheticGameData.h"
 #include "bench/SyntheticRoster.h"
 #include "files/VHFileHandler.h"
-#include "files/VHRosterGameData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The game data of the synthetic roster: one rule set and its field guide.
-class SyntheticGameData : public VHRosterGameData {
-public:
-    explicit SyntheticGameData(const FieldGuide& guide) : guide(guide) {}
-
-    std::vector<std::string> GetRulesetNames() override { return {guide.ruleset}; }
-    std::vector<std::string> GetExtensionNames(const std::string&) override { return {}; }
-    bool BuildFieldGuide(const std::string& ruleset, const std::string&, const std::set<std::string>&,
-                         const std::set<std::string>&, FieldGuide& fieldGuide) override
-    {
-        fieldGuide = guide;
-        fieldGuide.ruleset = ruleset;
-        return true;
-    }
-
-private:
-    FieldGuide guide;
-};
 
 // Its groups carry a group option marked apply-last that needs the weapons their units' options mount: it
 // comes back only when it is read after the units.
@@ -49,10 +30,10 @@ protected:
 
 TEST_F(SyntheticRoundTrip, ThroughAFile)
 {
-    FilesTempFolder folder;
-    ASSERT_TRUE(handler.SaveRoster(&built.roster, folder.File("synthetic.vhr")));
+    TempFolder folder;
+    ASSERT_TRUE(handler.SaveRoster(&built.roster, folder / "synthetic.vhr"));
     Roster loaded;
-    const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder.File("synthetic.vhr"), data);
+    const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder / "synthetic.vhr", data);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.warnings.empty());
     ExpectSameRoster(built.roster, loaded, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameDataBuilders.h"
 #include "model/Datacard.h"
 
 #include <initializer_list>
@@ -8,28 +9,21 @@
 
 // Small makers of cards, mounts and perks for the data-card tests.
 
-inline WeaponRef Mount(const std::string& code, int rounds = 0, int rateOfFire = 0,
-                       std::initializer_list<const char*> weaponTraits = {},
-                       std::initializer_list<const char*> mountTraits = {})
-{
-    WeaponRef mount;
-    mount.code = code;
-    mount.rounds = rounds;
-    mount.weapon.name = code;
-    mount.weapon.rateOfFire = rateOfFire;
-    for (const char* trait : weaponTraits)
-        mount.weapon.traits.emplace_back(trait);
-    for (const char* trait : mountTraits)
-        mount.traits.emplace_back(trait);
-    return mount;
-}
-
 inline Datacard CardWithWeapons(const std::vector<std::string>& codes)
 {
     Datacard card;
     for (const std::string& code : codes)
-        card.weapons.push_back(Mount(code));
+        card.weapons.push_back(MakeMount(code));
     return card;
+}
+
+// A mount of no weapon with the given traits of its own.
+inline WeaponRef MountWithTraits(const std::vector<std::string>& codes)
+{
+    WeaponRef mount;
+    for (const std::string& code : codes)
+        mount.traits.emplace_back(code);
+    return mount;
 }
 
 inline std::vector<std::string> WeaponCodes(const Datacard& card)
@@ -38,18 +32,6 @@ inline std::vector<std::string> WeaponCodes(const Datacard& card)
     for (const WeaponRef& weapon : card.weapons)
         codes.push_back(weapon.code);
     return codes;
-}
-
-inline Perk MakePerk(const std::string& code, const std::string& name, const std::string& shortName,
-                     int type = Perk::kPerk, const std::string& value = "")
-{
-    Perk perk;
-    perk.code = code;
-    perk.name = name;
-    perk.shortName = shortName;
-    perk.type = type;
-    perk.value = value;
-    return perk;
 }
 
 inline std::vector<std::string> PerkCodes(const std::vector<Perk>& perks)

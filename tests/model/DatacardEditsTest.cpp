@@ -54,8 +54,8 @@ TEST(DatacardEditsTest, MatchesPerkByCodeOrNameAndValue)
 TEST(DatacardEditsTest, MatchesWeaponsCountsWeaponsPassingEveryTest)
 {
     Datacard card;
-    card.weapons = {Mount("Lance", 3, 1, {"AP"}, {"R"}), Mount("Lance", 0, 2),
-                    Mount("Rocket", 2, 12, {"Blast"})};
+    card.weapons = {MakeMount("Lance", 3, 1, {"AP"}, {"R"}), MakeMount("Lance", 0, 2),
+                    MakeMount("Rocket", 2, 12, {"Blast"})};
     struct Case {
         const char* what;
         Attributes attributes;
@@ -239,7 +239,7 @@ TEST(DatacardEditsTest, ModifyWeaponsChangesMatchingWeapons)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Datacard card;
-        card.weapons = {Mount("A", 3, 1), Mount("B", 0, 2), Mount("A", 0, 1)};
+        card.weapons = {MakeMount("A", 3, 1), MakeMount("B", 0, 2), MakeMount("A", 0, 1)};
         card.ModifyWeapons(c.attributes);
         ASSERT_EQ(card.weapons.size(), c.weapons.size());
         for (std::size_t index = 0; index < c.weapons.size(); ++index) {
@@ -256,7 +256,7 @@ TEST(DatacardEditsTest, ModifyWeaponsChangesMatchingWeapons)
 TEST(DatacardEditsTest, ModifyWeaponsWithoutCountIgnoresWeaponOrder)
 {
     Datacard card;
-    card.weapons = {Mount("B", 1), Mount("A", 1), Mount("A", 1)};
+    card.weapons = {MakeMount("B", 1), MakeMount("A", 1), MakeMount("A", 1)};
     card.ModifyWeapons({{"code", "A"}, {"ammo", "2"}});
     EXPECT_EQ(card.weapons[0].rounds, 1);
     EXPECT_EQ(card.weapons[1].rounds, 3);
@@ -267,7 +267,7 @@ TEST(DatacardEditsTest, ModifyWeaponsWithoutCountIgnoresWeaponOrder)
 TEST(DatacardEditsTest, ModifyWeaponsAddsTheNamedTraitOncePerCall)
 {
     Datacard card;
-    card.weapons = {Mount("A", 0, 0, {"AP"})};
+    card.weapons = {MakeMount("A", 0, 0, {"AP"})};
     card.ModifyWeapons({{"trait", " Blast "}});
     card.ModifyWeapons({{"trait", "SNP"}});
     card.ModifyWeapons({{"trait", "SNP"}});
@@ -278,7 +278,7 @@ TEST(DatacardEditsTest, ModifyWeaponsAddsTheNamedTraitOncePerCall)
 TEST(DatacardEditsTest, ModifyWeaponsDoesNotOverflow)
 {
     Datacard card;
-    card.weapons = {Mount("A", 2147483647, 2147483647)};
+    card.weapons = {MakeMount("A", 2147483647, 2147483647)};
     card.ModifyWeapons({{"ammo", "10"}, {"rof", "10"}});
     EXPECT_EQ(card.weapons[0].rounds, 2147483647);
     EXPECT_EQ(card.weapons[0].weapon.rateOfFire, 2147483647);
@@ -336,8 +336,9 @@ TEST(DatacardEditsTest, RemoveWeaponTraitFromMatchingMounts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Datacard card;
-        card.weapons = {Mount("lance", 0, 0, {"R"}, {"R", "AP", "R"}), Mount("Rocket", 0, 0, {}, {"R", "AP"}),
-                        Mount("LANCE", 0, 0, {}, {"R", "AP"})};
+        card.weapons = {MakeMount("lance", 0, 0, {"R"}, {"R", "AP", "R"}),
+                        MakeMount("Rocket", 0, 0, {}, {"R", "AP"}),
+                        MakeMount("LANCE", 0, 0, {}, {"R", "AP"})};
         card.RemoveWeaponTrait(c.attributes);
         ASSERT_EQ(card.weapons.size(), 3u);
         for (std::size_t index = 0; index < 3; ++index)
@@ -365,7 +366,7 @@ TEST(DatacardEditsTest, InsertWeaponAtPositionOrAppends)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Datacard card = CardWithWeapons(c.before);
-        card.InsertWeapon(Mount("N"), c.position);
+        card.InsertWeapon(MakeMount("N"), c.position);
         EXPECT_EQ(WeaponCodes(card), c.expected);
     }
 }
@@ -469,7 +470,7 @@ TEST(DatacardEditsTest, RemoveMovementTypeEmptiesTheMode)
 TEST(DatacardEditsTest, EditsChangeOnlyTheCardTheyAreCalledOn)
 {
     Datacard catalogue;
-    catalogue.weapons = {Mount("A", 1)};
+    catalogue.weapons = {MakeMount("A", 1)};
     catalogue.perks = {MakePerk("IN", "Iron Nerve", "IN")};
     Datacard unitCard = catalogue;
     unitCard.ModifyWeapons({{"ammo", "2"}, {"trait", "SNP"}});

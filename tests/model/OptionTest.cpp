@@ -1,5 +1,7 @@
 #include "model/Option.h"
 
+#include "GameDataBuilders.h"
+
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
@@ -18,15 +20,11 @@ Option OptionWith(const std::vector<TargetEntry>& entries)
 {
     Option option;
     for (const TargetEntry& entry : entries) {
-        Operation operation;
-        operation.type = entry.verb;
-        Target target;
-        target.kind = entry.kind;
+        Target target = MakeTarget(entry.kind);
         if (entry.name != nullptr) {
             target.attributes["name"] = entry.name;
         }
-        operation.targets.push_back(target);
-        option.operations.push_back(operation);
+        option.operations.push_back(MakeOperation(entry.verb, {target}));
     }
     return option;
 }
@@ -174,17 +172,9 @@ TEST(OptionTest, AddsDatacardAndTheNameOfTheAddedCard)
 
 TEST(OptionTest, FindsTheCardAmongSeveralTargetsOfOneOperation)
 {
-    Option option;
-    Operation add;
-    add.type = "add";
-    Target weapon;
-    weapon.kind = "weapon";
-    weapon.attributes["name"] = "LAC";
-    Target card;
-    card.kind = "datacard";
-    card.attributes["name"] = "Hunter";
-    add.targets = {weapon, card};
-    option.operations.push_back(add);
+    const Option option = MakeOption("", "",
+                                     {MakeOperation("add", {MakeTarget("weapon", {{"name", "LAC"}}),
+                                                            MakeTarget("datacard", {{"name", "Hunter"}})})});
 
     EXPECT_TRUE(option.AddsDatacard());
     EXPECT_EQ(option.GetAddedDatacardName(), "Hunter");

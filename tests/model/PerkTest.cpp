@@ -1,16 +1,14 @@
 #include "model/Perk.h"
 
+#include "GameDataBuilders.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 Perk IronNerve()
 {
-    Perk perk;
-    perk.code = "IN1";
-    perk.name = "Iron Nerve";
-    perk.shortName = "IN";
-    return perk;
+    return MakePerk("IN1", "Iron Nerve", "IN");
 }
 
 } // namespace

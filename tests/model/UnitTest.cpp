@@ -1,5 +1,7 @@
 #include "model/Unit.h"
 
+#include "GameDataBuilders.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -9,16 +11,9 @@ namespace {
 // An option that adds the given target (kind "datacard" or "variant", or "weapon" for no swap).
 Option SwapOption(const std::string& kind, const std::string& cardName, int tv, int fmtv = -99)
 {
-    Option option;
+    Option option = MakeOption("", "", {MakeOperation("add", {MakeTarget(kind, {{"name", cardName}})})});
     option.tv = tv;
     option.fmtv = fmtv;
-    Operation add;
-    add.type = "add";
-    Target target;
-    target.kind = kind;
-    target.attributes["name"] = cardName;
-    add.targets.push_back(target);
-    option.operations.push_back(add);
     return option;
 }
 

@@ -1,5 +1,7 @@
 #include "model/WeaponRef.h"
 
+#include "DatacardBuilders.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,14 +12,6 @@ std::vector<std::string> Codes(const WeaponRef& mount)
     for (const WeaponTrait& trait : mount.traits)
         codes.push_back(trait.code);
     return codes;
-}
-
-WeaponRef MountWithTraits(const std::vector<std::string>& codes)
-{
-    WeaponRef mount;
-    for (const std::string& code : codes)
-        mount.traits.emplace_back(code);
-    return mount;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/Weapon.h"
 
+#include "DatacardBuilders.h"
 #include "model/WeaponRef.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,6 @@ Weapon KestrelCarbine()
     weapon.rateOfFire = 2;
     weapon.traits = {WeaponTrait("AP")};
     return weapon;
-}
-
-WeaponRef MountWithTraits(std::vector<std::string> codes)
-{
-    WeaponRef mount;
-    for (const std::string& code : codes)
-        mount.traits.emplace_back(code);
-    return mount;
 }
 
 using Children = std::vector<std::pair<std::string, std::string>>;

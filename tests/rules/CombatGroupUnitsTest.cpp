@@ -3,6 +3,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -101,37 +103,42 @@ TEST(CombatGroupUnitsTest, AddUnitOfOneOfItsOwnUnitsAtCapacityIsSafe)
     EXPECT_EQ(group.units[0].datacardName, "Trooper");
 }
 
-TEST(CombatGroupUnitsTest, RemoveUnitSkipsALeaderUnlessAllowed)
+struct RemoveUnitCase {
+    const char* name;
+    const char* cardName;
+    bool allowLeader;
+    // The units left, as card name and number; the group starts as "Captain 1", "Trooper 2", "Trooper 3".
+    std::vector<std::string> left;
+};
+
+const RemoveUnitCase kRemoveUnitCases[] = {
+    {"ALeaderStaysUnlessAllowed", "Captain", false, {"Captain 1", "Trooper 2", "Trooper 3"}},
+    {"ALeaderGoesWhenAllowed", "Captain", true, {"Trooper 2", "Trooper 3"}},
+    {"OnlyTheFirstOfTwoMatchesGoes", "Trooper", false, {"Captain 1", "Trooper 3"}},
+    {"AMissingNameChangesNothing", "Nobody", true, {"Captain 1", "Trooper 2", "Trooper 3"}},
+};
+
+class RemoveUnitTest : public testing::TestWithParam<RemoveUnitCase> {};
+
+TEST_P(RemoveUnitTest, RemovesTheFirstUnitOfThatCard)
 {
     OptionWorld world;
     CombatGroup group(world.definition);
+    for (std::size_t index = 0; index < group.units.size(); ++index) {
+        group.units[index].number = std::to_string(index + 1);
+    }
 
-    group.RemoveUnit("Captain", false);
-    EXPECT_EQ(group.units.size(), 3u);
-    group.RemoveUnit("Captain", true);
-    ASSERT_EQ(group.units.size(), 2u);
-    EXPECT_EQ(group.units[0].datacardName, "Trooper");
+    group.RemoveUnit(GetParam().cardName, GetParam().allowLeader);
+
+    std::vector<std::string> left;
+    for (const Unit& unit : group.units) {
+        left.push_back(unit.datacardName + " " + unit.number);
+    }
+    EXPECT_EQ(left, GetParam().left);
 }
 
-TEST(CombatGroupUnitsTest, RemoveUnitRemovesOnlyTheFirstOfTwoMatches)
-{
-    OptionWorld world;
-    CombatGroup group(world.definition);
-    group.units[2].number = "7";
-
-    group.RemoveUnit("Trooper", false);
-
-    ASSERT_EQ(group.units.size(), 2u);
-    EXPECT_EQ(group.units[1].number, "7");
-}
-
-TEST(CombatGroupUnitsTest, RemovingAMissingNameChangesNothing)
-{
-    OptionWorld world;
-    CombatGroup group(world.definition);
-    group.RemoveUnit("Nobody", true);
-    EXPECT_EQ(group.units.size(), 3u);
-}
+INSTANTIATE_TEST_SUITE_P(Units, RemoveUnitTest, testing::ValuesIn(kRemoveUnitCases),
+                         [](const testing::TestParamInfo<RemoveUnitCase>& info) { return info.param.name; });
 
 struct TVCase {
     const char* name;

@@ -183,16 +183,8 @@ TEST_F(TargetAdditionsTest, SkillsAndStatsAreSet)
 
 TEST_F(TargetAdditionsTest, PerksComeFromTheCatalogueAndReplaceTheirNamesake)
 {
-    Perk ecm;
-    ecm.code = "ECM";
-    ecm.name = "Jammer";
-    ecm.value = "1";
-    world.catalog.AddPerk(ecm);
-    Perk flaw;
-    flaw.code = "SLW";
-    flaw.name = "Slow";
-    flaw.type = Perk::kFlaw;
-    world.catalog.AddPerk(flaw);
+    world.catalog.AddPerk(MakePerk("ECM", "Jammer", "", Perk::kPerk, "1"));
+    world.catalog.AddPerk(MakePerk("SLW", "Slow", "", Perk::kFlaw));
 
     Add(MakeTarget("perk", {{"code", "ECM"}, {"value", "3"}}));
     Add(MakeTarget("aux", {{"name", "Jammer"}, {"value", "4"}, {"arc", "F"}, {"valueType", "in"}}));

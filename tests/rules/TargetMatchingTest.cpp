@@ -23,11 +23,7 @@ protected:
         WeaponRef cannon = MakeMount("LAC");
         cannon.rounds = 2;
         card.weapons = {cannon, MakeMount("MRP")};
-        Perk stable;
-        stable.code = "STB";
-        stable.name = "Stable";
-        stable.value = "2";
-        card.perks = {stable};
+        card.perks = {MakePerk("STB", "Stable", "", Perk::kPerk, "2")};
         hunter.skills = {{"att", 3}, {"def", 2}};
         hunter.leader = true;
         Option rocketPack = MakeOption("Rocket Pack");

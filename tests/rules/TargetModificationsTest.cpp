@@ -20,25 +20,11 @@ protected:
         card.SetStat("movement1Type", "W");
         card.SetStat("movement1Min", "4");
         card.weapons = {MakeMount("LAC"), MakeMount("MRP"), MakeMount("LAC")};
-        Perk stable;
-        stable.code = "STB";
-        stable.name = "Stable";
-        stable.value = "2";
-        Perk sensors;
-        sensors.code = "SEN";
-        sensors.name = "Sensors";
-        sensors.value = "1";
-        Perk clumsy;
-        clumsy.code = "CLU";
-        clumsy.name = "Clumsy";
-        clumsy.type = Perk::kFlaw;
-        card.perks = {stable, sensors, clumsy};
+        card.perks = {MakePerk("STB", "Stable", "", Perk::kPerk, "2"),
+                      MakePerk("SEN", "Sensors", "", Perk::kPerk, "1"),
+                      MakePerk("CLU", "Clumsy", "", Perk::kFlaw)};
 
-        Perk ecm;
-        ecm.code = "ECM";
-        ecm.name = "ECM";
-        ecm.value = "5";
-        world.catalog.AddPerk(ecm);
+        world.catalog.AddPerk(MakePerk("ECM", "ECM", "", Perk::kPerk, "5"));
     }
 
     Unit& Hunter() { return world.group.units[0]; }

@@ -1,6 +1,6 @@
 #include "ExportGameDataRoster.h"
-#include "ExportTempFolder.h"
 #include "ExportTestRoster.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 #include "files/VHFileHandler.h"
 
@@ -35,7 +35,7 @@ int RunStamper(const std::vector<std::string>& arguments, const std::string& err
 std::string PdfText(const std::string& pdf, const std::string& textFile)
 {
     std::system((Quoted(VH_PDFTOTEXT) + " " + Quoted(pdf) + " " + Quoted(textFile)).c_str());
-    std::string text = ExportTempFolder::Read(textFile);
+    std::string text = TempFolder::Read(textFile);
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
@@ -51,7 +51,7 @@ protected:
 
     ExportTestWorld world;
     VHFileHandler handler{""};
-    ExportTempFolder folder;
+    TempFolder folder;
     std::string documentPath = folder / "pdfroster.xml";
     std::string pdfPath = folder / "Army.pdf";
     std::string templates = GameDataDir() + "/templates";
@@ -62,9 +62,9 @@ TEST_F(StamperPdfTest, PdfHoldsEveryUnitAndItsTV)
 {
     ASSERT_EQ(
         RunStamper({"-i", documentPath, "-o", pdfPath, "-t", templates, "-d", pictures}, folder / "err"), 0)
-        << ExportTempFolder::Read(folder / "err");
+        << TempFolder::Read(folder / "err");
 
-    const std::string pdf = ExportTempFolder::Read(pdfPath);
+    const std::string pdf = TempFolder::Read(pdfPath);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     const std::string text = PdfText(pdfPath, folder / "army.txt");
     for (const char* expected :
@@ -85,12 +85,12 @@ TEST_F(StamperPdfTest, PicturesAreIncluded)
     ASSERT_EQ(RunStamper({"-i", documentPath, "-o", pdfPath, "-t", templates, "-d", folder / "pictures"},
                          folder / "err"),
               0);
-    const std::string withPicture = ExportTempFolder::Read(pdfPath);
+    const std::string withPicture = TempFolder::Read(pdfPath);
     fs::remove(folder / "pictures/Reeve Captain.jpg");
     ASSERT_EQ(RunStamper({"-i", documentPath, "-o", pdfPath, "-t", templates, "-d", folder / "pictures"},
                          folder / "err"),
               0);
-    const std::string withoutPicture = ExportTempFolder::Read(pdfPath);
+    const std::string withoutPicture = TempFolder::Read(pdfPath);
     EXPECT_NE(withPicture.find("/Subtype /Image"), std::string::npos);
     EXPECT_EQ(withoutPicture.find("/Subtype /Image"), std::string::npos);
 }
@@ -104,7 +104,7 @@ TEST_F(StamperPdfTest, RosterOfTheBundledDataSet)
     ASSERT_TRUE(handler.ExportRosterXml(&data.roster, documentPath, &data.reader));
     ASSERT_EQ(
         RunStamper({"-i", documentPath, "-o", pdfPath, "-t", templates, "-d", pictures}, folder / "err"), 0)
-        << ExportTempFolder::Read(folder / "err");
+        << TempFolder::Read(folder / "err");
 
     const std::string text = PdfText(pdfPath, folder / "patrol.txt");
     EXPECT_NE(text.find(data.roster.name), std::string::npos);
@@ -119,7 +119,7 @@ TEST_F(StamperPdfTest, RosterOfTheBundledDataSet)
         }
     }
     EXPECT_GE(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\f')), units + 1);
-    EXPECT_NE(ExportTempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(TempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
 }
 
 // A well-formed document that lacks what the program writes (attributes, cards, weapons' children) or holds
@@ -127,18 +127,18 @@ TEST_F(StamperPdfTest, RosterOfTheBundledDataSet)
 TEST_F(StamperPdfTest, OddButWellFormedDocumentStillPrints)
 {
     const std::string odd = folder / "odd.xml";
-    ExportTempFolder::Write(
+    TempFolder::Write(
         odd,
         "<roster name=\"" + std::string(200000, 'A') +
             "\"><combatGroup><unit/><unit name=\"Lone {{title}}\" photo=\"images/../../../etc/passwd\">"
             "<datacard><stats><zeal>high</zeal></stats><weapons><weapon/></weapons><perks><perk/></perks>"
             "</datacard></unit></combatGroup><combatGroup/><weaponList><weapon/></weaponList></roster>");
     ASSERT_EQ(RunStamper({"-i", odd, "-o", pdfPath, "-t", templates, "-d", pictures}, folder / "err"), 0)
-        << ExportTempFolder::Read(folder / "err");
+        << TempFolder::Read(folder / "err");
     const std::string text = PdfText(pdfPath, folder / "odd.txt");
     EXPECT_NE(text.find("Lone {{title}}"), std::string::npos);
     EXPECT_NE(text.find("zeal"), std::string::npos);
-    EXPECT_EQ(ExportTempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
+    EXPECT_EQ(TempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
 }
 
 struct FailureCase {
@@ -152,11 +152,11 @@ class StamperFailures : public StamperPdfTest, public testing::WithParamInterfac
 
 TEST_P(StamperFailures, ExitNonZeroAndKeepTheOldPdf)
 {
-    ExportTempFolder::Write(pdfPath, "old pdf");
-    ExportTempFolder::Write(folder / "broken.xml", "<roster><combatGroup>");
-    ExportTempFolder::Write(folder / "other.xml", "<?xml version=\"1.0\"?><html><body/></html>");
-    ExportTempFolder::Write(folder / "empty.xml", "");
-    ExportTempFolder::Write(folder / "binary.xml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    TempFolder::Write(pdfPath, "old pdf");
+    TempFolder::Write(folder / "broken.xml", "<roster><combatGroup>");
+    TempFolder::Write(folder / "other.xml", "<?xml version=\"1.0\"?><html><body/></html>");
+    TempFolder::Write(folder / "empty.xml", "");
+    TempFolder::Write(folder / "binary.xml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().arguments) {
         if (argument == "{doc}")
@@ -173,8 +173,8 @@ TEST_P(StamperFailures, ExitNonZeroAndKeepTheOldPdf)
             arguments.push_back(argument);
     }
     EXPECT_EQ(RunStamper(arguments, folder / "err"), GetParam().status);
-    EXPECT_FALSE(ExportTempFolder::Read(folder / "err").empty());
-    EXPECT_EQ(ExportTempFolder::Read(pdfPath), "old pdf");
+    EXPECT_FALSE(TempFolder::Read(folder / "err").empty());
+    EXPECT_EQ(TempFolder::Read(pdfPath), "old pdf");
 }
 
 INSTANTIATE_TEST_SUITE_P(

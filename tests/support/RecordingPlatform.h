@@ -27,7 +27,11 @@ public:
     std::string DocumentsFolder() override { return documentsFolder; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void DebugOutput(const std::string& text) override { debugLines.push_back(text); }
-    void BeginBusy() override { ++busyDepth; ++busyCount; }
+    void BeginBusy() override
+    {
+        ++busyDepth;
+        ++busyCount;
+    }
     void EndBusy() override { --busyDepth; }
 
     struct StartedProgram {
