@@ -1,38 +1,31 @@
 #include "bench/SyntheticGameData.h"
 #include "bench/SyntheticRoster.h"
 #include "files/VHFileHandler.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-std::string TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
-{
-    std::string pattern = (parent / "vh-files-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
 
 // Saving: the document is built and written to a temporary file, flushed to disk and renamed. The
 // flush waits for the disk; in a memory file system (/dev/shm) what remains is the program's own work.
 void SaveRosterFile(benchmark::State& state, const std::filesystem::path& parent)
 {
     SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
-    const std::string folder = TemporaryFolder(parent);
-    if (folder.empty()) {
+    const TempFolder folder(parent);
+    if (folder.path.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
     VHFileHandler handler("");
     for (auto _ : state) {
-        if (!handler.SaveRoster(&built.roster, folder + "/roster.vhr")) {
+        if (!handler.SaveRoster(&built.roster, folder / "roster.vhr")) {
             state.SkipWithError("the roster could not be saved");
             break;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 void BM_SaveRosterFile(benchmark::State& state)
@@ -52,12 +45,12 @@ void BM_OpenRosterFile(benchmark::State& state)
 {
     SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
     SyntheticGameData data(built.roster.fieldGuide);
-    const std::string folder = TemporaryFolder();
+    const TempFolder folder;
     VHFileHandler handler("");
-    handler.SaveRoster(&built.roster, folder + "/roster.vhr");
+    handler.SaveRoster(&built.roster, folder / "roster.vhr");
     for (auto _ : state) {
         Roster loaded;
-        const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder + "/roster.vhr", data);
+        const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder / "roster.vhr", data);
         if (!result.ok || !result.warnings.empty() ||
             CountChosenOptions(loaded) != CountChosenOptions(built.roster)) {
             state.SkipWithError("the roster file did not load whole");
@@ -65,7 +58,6 @@ void BM_OpenRosterFile(benchmark::State& state)
         }
         benchmark::DoNotOptimize(loaded.combatGroups.data());
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenRosterFile)->Arg(40)->Unit(benchmark::kMillisecond);
 

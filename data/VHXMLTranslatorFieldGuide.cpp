@@ -10,10 +10,10 @@ namespace {
 // An `allySpec` element: its first `army` child and every element after it are the allied armies.
 AllySpec ReadAllySpec(pugi::xml_node element)
 {
-    AllySpec spec;
-    spec.parentCode = AttributeText(element, "parentCode");
-    spec.parentTag = AttributeText(element, "parentTag");
-    spec.allyMaxRatio = AttributeText(element, "allyMaxRatio");
+    AllySpec allySpec;
+    allySpec.parentCode = AttributeText(element, "parentCode");
+    allySpec.parentTag = AttributeText(element, "parentTag");
+    allySpec.allyMaxRatio = AttributeText(element, "allyMaxRatio");
     for (pugi::xml_node army = FirstChildElement(element, "army"); army; army = army.next_sibling()) {
         if (army.type() != pugi::node_element)
             continue;
@@ -21,9 +21,9 @@ AllySpec ReadAllySpec(pugi::xml_node element)
         ally.code = AttributeText(army, "code");
         ally.tag = AttributeText(army, "tag");
         ally.plMaxEqual = AttributeText(army, "plMaxEqual") == "true";
-        spec.allyArmies.push_back(std::move(ally));
+        allySpec.allyArmies.push_back(std::move(ally));
     }
-    return spec;
+    return allySpec;
 }
 
 // Adds a file name the data gives; an empty name names no file and is left out.

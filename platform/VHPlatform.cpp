@@ -21,9 +21,15 @@ bool DebugEnabled()
 
 } // namespace
 
-bool VHPlatform::OpenDefault(const std::string&) { return false; }
+bool VHPlatform::OpenDefault(const std::string&)
+{
+    return false;
+}
 
-bool VHPlatform::StartProgram(const std::string&, const std::vector<std::string>&) { return false; }
+bool VHPlatform::StartProgram(const std::string&, const std::vector<std::string>&)
+{
+    return false;
+}
 
 std::string VHPlatform::DocumentsFolder()
 {
@@ -47,6 +53,12 @@ void VHPlatform::BeginBusy() {}
 
 void VHPlatform::EndBusy() {}
 
-VHPlatform& Platform() { return currentPlatform ? *currentPlatform : DefaultPlatform(); }
+VHPlatform& Platform()
+{
+    return currentPlatform ? *currentPlatform : DefaultPlatform();
+}
 
-void SetPlatform(VHPlatform* platform) { currentPlatform = platform; }
+void SetPlatform(VHPlatform* platform)
+{
+    currentPlatform = platform;
+}

@@ -209,8 +209,8 @@ TEST(FieldGuideGameDataDetails, DefinitionsUnitsAndAllies)
         FieldGuide fieldGuide;
         ASSERT_TRUE(reader.BuildFieldGuide("Ironclash", code, {}, {}, fieldGuide));
         std::vector<std::string> parentCodes;
-        for (const AllySpec& spec : fieldGuide.allies)
-            parentCodes.push_back(spec.parentCode);
+        for (const AllySpec& allySpec : fieldGuide.allies)
+            parentCodes.push_back(allySpec.parentCode);
         EXPECT_EQ(parentCodes, parents) << code;
     }
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();

@@ -1,9 +1,9 @@
 #include "data/VHDataFolder.h"
 
+#include "TempFolder.h"
+
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -12,19 +12,13 @@ class VHDataFolderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() / ("vh-data-folder-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "cards.xml");
+        std::filesystem::create_directories(root.path / "cards.xml");
         for (const char* name : {"b.xml", "A.xml", "c.XML", "notes.txt", ".xml", "a.xml.bak"})
-            std::ofstream(root / name) << name;
+            TempFolder::Write(root / name, name);
     }
-    void TearDown() override
-    {
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
-    }
-    std::string Folder() const { return root.string() + "/"; }
+    std::string Folder() const { return root.path.string() + "/"; }
 
-    std::filesystem::path root;
+    TempFolder root;
 };
 
 TEST_F(VHDataFolderTest, ListsTheExtensionIgnoringCaseInByteOrder)

@@ -95,16 +95,15 @@ TEST_P(VHXMLTranslatorFaultyPerkKeys, TheKeyAsWrittenWinsOverItsOtherCase)
     EXPECT_EQ(reader.GetPerk(GetParam().key).name, GetParam().expectedName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, VHXMLTranslatorFaultyPerkKeys,
-                         testing::Values(PerkKeyCase{"UpperCaseCode", "C1", "Charlie"},
-                                         PerkKeyCase{"LowerCaseCode", "c1", "Little Charlie"},
-                                         PerkKeyCase{"OtherCaseFallsBackToIgnoringCase", "ALPHA", "Alpha Two"},
+INSTANTIATE_TEST_SUITE_P(
+    Keys, VHXMLTranslatorFaultyPerkKeys,
+    testing::Values(PerkKeyCase{"UpperCaseCode", "C1", "Charlie"},
+                    PerkKeyCase{"LowerCaseCode", "c1", "Little Charlie"},
+                    PerkKeyCase{"OtherCaseFallsBackToIgnoringCase", "ALPHA", "Alpha Two"},
                     PerkKeyCase{"LaterCodeTakesAnEarlierName", "Alpha", "Alpha Two"},
                     PerkKeyCase{"EarlierPerkKeepsItsCode", "A1", "Alpha"},
-                                         PerkKeyCase{"TrailingBlankFindsNothing", "C1 ", ""}),
-                         [](const testing::TestParamInfo<PerkKeyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                    PerkKeyCase{"TrailingBlankFindsNothing", "C1 ", ""}),
+    [](const testing::TestParamInfo<PerkKeyCase>& info) { return std::string(info.param.name); });
 
 // A query over a faulty part of rulesets.xml gives its empty answer, and reports what it
 // could not use.

@@ -1,11 +1,10 @@
 #include "RecordingPlatform.h"
+#include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -15,8 +14,7 @@ class VHXMLTranslatorManyCards : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("vh-many-cards-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "datacards");
+        std::filesystem::create_directories(folder.path / "datacards");
         Write("rulesets.xml", "<rulesets/>");
         Write("weapons.xml", "<weapons><Weapon><Name>Gun</Name><Damage>x1</Damage></Weapon></weapons>");
         Write("perks.xml", "<perklist><perk code='P'><name>Perk</name></perk></perklist>");
@@ -32,31 +30,25 @@ protected:
                       name + " V' base='" + name + "'/></variants></datacard>");
         }
     }
-    void TearDown() override
-    {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
     static std::string CardName(int index)
     {
         std::string digits = std::to_string(index);
         return "Card " + std::string(4 - digits.size(), '0') + digits;
     }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    void Write(const std::string& name, const std::string& text) { TempFolder::Write(folder / name, text); }
 
     static constexpr int kCards = 300;
-    std::filesystem::path folder;
+    TempFolder folder;
     RecordingPlatform platform;
 };
 
 TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
 {
-    VHXMLTranslator reader(folder.string());
+    VHXMLTranslator reader(folder.path.string());
     ASSERT_TRUE(reader.LoadBaseFiles());
     std::vector<std::string> expectedFiles;
     for (int index = 0; index < kCards; ++index) {
-        const std::string file = (folder / "datacards" / (CardName(index) + ".xml")).string();
+        const std::string file = (folder.path / "datacards" / (CardName(index) + ".xml")).string();
         if (index % 50 == 7) {
             expectedFiles.push_back(file);
             EXPECT_EQ(reader.GetDatacard(CardName(index)).cardName, "");
@@ -85,7 +77,7 @@ TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
 
 TEST_F(VHXMLTranslatorManyCards, AllCardsReadTheFolderAgainWhenItsFilesChanged)
 {
-    VHXMLTranslator reader(folder.string());
+    VHXMLTranslator reader(folder.path.string());
     const std::size_t entries = reader.GetAllDatacards().size();
     ASSERT_GT(entries, static_cast<std::size_t>(kCards));
 
@@ -97,7 +89,7 @@ TEST_F(VHXMLTranslatorManyCards, AllCardsReadTheFolderAgainWhenItsFilesChanged)
 
     Write("datacards/Late.xml",
           "<datacard><name>Late</name><type>Walker</type><faction>F</faction></datacard>");
-    std::filesystem::remove(folder / "datacards" / (CardName(0) + ".xml"));
+    std::filesystem::remove(folder.path / "datacards" / (CardName(0) + ".xml"));
     const std::map<std::string, Datacard> cards = reader.GetAllDatacards();
     EXPECT_EQ(cards.count("Late"), 1u) << "a card file added since the load is read";
     EXPECT_EQ(cards.count(CardName(0)), 1u) << "the card of a deleted file stays";

@@ -1,10 +1,9 @@
 #include "RecordingPlatform.h"
+#include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,11 +40,10 @@ TEST(VHXMLTranslatorStatOrder, EveryCardKeepsItsOwnStatsWhateverTheOrderBefore)
          "<size>1</size><armor>2</armor><comm>3</comm>",
          {{"armor", "2"}, {"comm", "3"}, {"size", "1"}}},
     };
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vh-stat-order-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "datacards");
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.path / "datacards");
     auto write = [&folder](const std::string& name, const std::string& text) {
-        std::ofstream(folder / name) << text;
+        TempFolder::Write(folder / name, text);
     };
     write("rulesets.xml", "<rulesets/>");
     write("weapons.xml", "<weapons/>");
@@ -57,7 +55,7 @@ TEST(VHXMLTranslatorStatOrder, EveryCardKeepsItsOwnStatsWhateverTheOrderBefore)
                   "</stats></datacard>");
 
     RecordingPlatform platform;
-    VHXMLTranslator reader(folder.string());
+    VHXMLTranslator reader(folder.path.string());
     ASSERT_TRUE(reader.LoadBaseFiles());
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
     for (const StatCard& card : cards) {
@@ -66,8 +64,6 @@ TEST(VHXMLTranslatorStatOrder, EveryCardKeepsItsOwnStatsWhateverTheOrderBefore)
         expected["faction"] = "F";
         EXPECT_EQ(reader.GetDatacard(card.file).stats, expected) << card.file;
     }
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
 }
 
 } // namespace

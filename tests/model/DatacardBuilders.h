@@ -3,11 +3,10 @@
 #include "GameDataBuilders.h"
 #include "model/Datacard.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-// Small makers of cards, mounts and perks for the data-card tests.
+// Small makers and readers of cards for the data-card tests; mounts and perks come from GameDataBuilders.h.
 
 inline Datacard CardWithWeapons(const std::vector<std::string>& codes)
 {

@@ -1,6 +1,7 @@
 #include "model/VHHelpers.h"
 
 #include "RecordingPlatform.h"
+#include "TempFolder.h"
 #include "VHRectPrinting.h"
 #include "model/TAutoHourglass.h"
 
@@ -126,20 +127,11 @@ TEST(StringToCombatGroupType, MapsTheExactTypeTexts)
 
 class ListFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("vh-listfiles-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    void Touch(const std::string& name) { std::ofstream(folder / name) << "<x/>"; }
+    void Touch(const std::string& name) { TempFolder::Write(temp / name, "<x/>"); }
     std::string Folder() const { return folder.string() + "/"; }
 
-    fs::path folder;
+    TempFolder temp;
+    const fs::path& folder = temp.path;
 };
 
 TEST_F(ListFilesTest, ListsMatchingNamesInByteOrder)

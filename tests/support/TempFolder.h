@@ -7,13 +7,14 @@
 #include <string>
 #include <system_error>
 
-// A fresh folder of its own under the system's temporary folder, removed with everything in it at the end
-// of the test. mkdtemp makes it, so two tests running at once never share one.
+// A fresh folder of its own under the system's temporary folder (or the given one), removed with everything
+// in it at the end of the test. mkdtemp makes it, so two tests running at once never share one; the path
+// stays empty when it could not be made.
 class TempFolder {
 public:
-    TempFolder()
+    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vh-test-XXXXXX").string();
+        std::string pattern = (parent / "vh-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             path = pattern;
         }
@@ -21,7 +22,9 @@ public:
     ~TempFolder()
     {
         std::error_code error;
-        std::filesystem::remove_all(path, error);
+        if (!path.empty()) {
+            std::filesystem::remove_all(path, error);
+        }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
