@@ -1,6 +1,7 @@
 // The tests and edits that the option rules apply to a data card.
 
 #include "model/Datacard.h"
+#include "model/VHNumbers.h"
 #include "model/VHText.h"
 
 #include <algorithm>
@@ -14,13 +15,6 @@ const std::string& Attribute(const Datacard::AttributeMap& attributes, const std
 {
     const auto found = attributes.find(name);
     return found == attributes.end() ? kEmpty : found->second;
-}
-
-// Adds without wrapping past the ends of int: a data file may carry any number.
-int AddClamped(int base, int increment)
-{
-    const long long sum = static_cast<long long>(base) + increment;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 bool WeaponCodeMatches(const WeaponRef& weapon, const std::string& code)
@@ -134,10 +128,12 @@ void Datacard::ModifyWeapons(const AttributeMap& attributes)
             continue;
         if (!ammo.empty()) {
             const int rounds = StrToIntDef(ammo, 0);
-            weapon.rounds = weapon.rounds != 0 ? AddClamped(weapon.rounds, rounds) : rounds;
+            weapon.rounds =
+                weapon.rounds != 0 ? ClampToInt(static_cast<long long>(weapon.rounds) + rounds) : rounds;
         }
         if (!rof.empty())
-            weapon.weapon.rateOfFire = AddClamped(weapon.weapon.rateOfFire, StrToIntDef(rof, 0));
+            weapon.weapon.rateOfFire =
+                ClampToInt(static_cast<long long>(weapon.weapon.rateOfFire) + StrToIntDef(rof, 0));
         if (!trait.empty()) {
             WeaponTrait added;
             added.SetCode(trait);

@@ -1,19 +1,12 @@
 #include "model/VHImage.h"
 
+#include "model/VHNumbers.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
 
 namespace {
-
-int ClampToInt(long long value)
-{
-    if (value > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 int TruncateToInt(double value)
 {

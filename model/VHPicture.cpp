@@ -1,5 +1,7 @@
 #include "model/VHPicture.h"
 
+#include "model/VHNumbers.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -26,12 +28,6 @@ std::uint32_t LittleEndian32(const unsigned char* bytes)
 {
     return (std::uint32_t{bytes[3]} << 24) | (std::uint32_t{bytes[2]} << 16) |
            (std::uint32_t{bytes[1]} << 8) | std::uint32_t{bytes[0]};
-}
-
-int ClampToInt(std::uint32_t value)
-{
-    constexpr auto largest = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
-    return static_cast<int>(value > largest ? largest : value);
 }
 
 // A PNG starts with its signature and the IHDR chunk: length, "IHDR", width, height.
