@@ -79,7 +79,8 @@ public:
     // The export document. False, writing nothing, when the folder of the file name does not exist or the
     // file cannot be written. With pictures every unit names its card's picture, which is added to
     // pictureNames (when given). A statistic whose name or value cannot be written and a picture name that
-    // is not a bare file name are skipped with a warning; characters XML does not allow are left out of texts.
+    // is not a bare file name are skipped with a warning; characters XML does not allow are left out of
+    // texts.
     bool WriteExportXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
                         const std::string& styleSheet, std::set<std::string>* pictureNames,
                         bool withPictures);
