@@ -37,7 +37,6 @@ void VHXMLTranslator::ResetCatalogues()
     weaponIndex.clear();
     perkIndex.clear();
     perkIndexIgnoringCase.clear();
-    weaponMap.clear();
     perkMap.clear();
     state = LoadState::Unloaded;
 }

@@ -214,7 +214,7 @@ private:
     bool ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon);
     void ReadPerkCatalogue(pugi::xml_node root, const std::string& file);
     bool ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk);
-    const Weapon* FindWeapon(const std::string& code) const;
+    const std::shared_ptr<const Weapon>* FindWeapon(const std::string& code) const;
     const Perk* FindPerk(std::string_view key) const;
 
     // Hashes std::string and std::string_view alike, so that a lookup by an attribute's text
@@ -235,12 +235,13 @@ private:
     std::map<std::string, Datacard> datacardMap;
     // The card files the catalogue was last read from, as listed then.
     std::vector<std::string> datacardFiles;
-    std::map<std::string, Weapon> weaponMap;
+    // The weapon catalogue by weapon names in lower case. Every card mounting a weapon shares
+    // the one object with it.
+    std::unordered_map<std::string, std::shared_ptr<const Weapon>, TextHash, std::equal_to<>> weaponIndex;
     std::map<std::string, Perk> perkMap;
-    // Hashed views of the two catalogues for the lookups of every card: weaponMap's entries by
-    // their keys, perkMap's by their keys and by their keys in lower case (the entry entered
-    // last wins a lower-case key). Emptied together with the catalogues.
-    std::unordered_map<std::string, const Weapon*, TextHash, std::equal_to<>> weaponIndex;
+    // Hashed views of perkMap for the lookups of every card: its entries by their keys and by
+    // their keys in lower case (the entry entered last wins a lower-case key). Emptied together
+    // with the catalogue.
     std::unordered_map<std::string, const Perk*, TextHash, std::equal_to<>> perkIndex;
     std::unordered_map<std::string, const Perk*, TextHash, std::equal_to<>> perkIndexIgnoringCase;
     // ReadStats' memory from card to card. Card files list their stats in one order as a rule, and

@@ -128,8 +128,8 @@ void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& fi
         if (*traits != '\0')
             mount.AddTraits(traits);
     }
-    if (const Weapon* found = FindWeapon(mount.code)) {
-        mount.weapon = *found;
+    if (const std::shared_ptr<const Weapon>* found = FindWeapon(mount.code)) {
+        mount.SetWeapon(*found);
     } else {
         Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
         report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");

@@ -29,8 +29,7 @@ void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string
         Weapon weapon;
         if (ReadWeapon(element, file, weapon)) {
             std::string key = LowerCase(weapon.name);
-            const auto entry = weaponMap.insert_or_assign(key, std::move(weapon)).first;
-            weaponIndex.insert_or_assign(std::move(key), &entry->second);
+            weaponIndex.insert_or_assign(std::move(key), std::make_shared<const Weapon>(std::move(weapon)));
         }
     }
 }
@@ -94,17 +93,17 @@ VHWeaponTraitVector VHXMLTranslator::ReadWeaponTraits(const std::string& text)
     return traits;
 }
 
-const Weapon* VHXMLTranslator::FindWeapon(const std::string& code) const
+const std::shared_ptr<const Weapon>* VHXMLTranslator::FindWeapon(const std::string& code) const
 {
     const auto found = weaponIndex.find(LowerCase(code));
-    return found == weaponIndex.end() ? nullptr : found->second;
+    return found == weaponIndex.end() ? nullptr : &found->second;
 }
 
 Weapon VHXMLTranslator::GetWeapon(const std::string& code)
 {
     LoadBaseFiles();
-    if (const Weapon* weapon = FindWeapon(code))
-        return *weapon;
+    if (const std::shared_ptr<const Weapon>* weapon = FindWeapon(code))
+        return **weapon;
     Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(code));
     return Weapon();
 }
@@ -112,5 +111,8 @@ Weapon VHXMLTranslator::GetWeapon(const std::string& code)
 std::map<std::string, Weapon> VHXMLTranslator::GetAllWeapons()
 {
     LoadBaseFiles();
-    return weaponMap;
+    std::map<std::string, Weapon> weapons;
+    for (const auto& [key, weapon] : weaponIndex)
+        weapons.emplace(key, *weapon);
+    return weapons;
 }

@@ -264,7 +264,7 @@ bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& file
 
             pugi::xml_node weaponsNode = cardNode.append_child("weapons");
             for (const WeaponRef& mount : card.weapons) {
-                mount.weapon.WriteXml(weaponsNode.append_child("weapon"), &mount);
+                mount.GetWeapon().WriteXml(weaponsNode.append_child("weapon"), &mount);
                 if (reader) {
                     Weapon catalogueWeapon = reader->GetWeapon(mount.code);
                     const std::string key = catalogueWeapon.name;

@@ -65,9 +65,9 @@ bool Datacard::MatchesWeapons(const AttributeMap& attributes) const
             continue;
         if (!ammo.empty() && StrToIntDef(ammo, 0) != weapon.rounds)
             continue;
-        if (testsRateOfFire && weapon.weapon.rateOfFire < minimumRateOfFire)
+        if (testsRateOfFire && weapon.GetWeapon().rateOfFire < minimumRateOfFire)
             continue;
-        if (!trait.empty() && weapon.weapon.GetTraitsText(&weapon).find(trait) == std::string::npos)
+        if (!trait.empty() && weapon.GetWeapon().GetTraitsText(&weapon).find(trait) == std::string::npos)
             continue;
         ++matching;
     }
@@ -131,13 +131,14 @@ void Datacard::ModifyWeapons(const AttributeMap& attributes)
             weapon.rounds =
                 weapon.rounds != 0 ? ClampToInt(static_cast<long long>(weapon.rounds) + rounds) : rounds;
         }
-        if (!rof.empty())
-            weapon.weapon.rateOfFire =
-                ClampToInt(static_cast<long long>(weapon.weapon.rateOfFire) + StrToIntDef(rof, 0));
+        if (!rof.empty()) {
+            Weapon& mounted = weapon.MutableWeapon();
+            mounted.rateOfFire = ClampToInt(static_cast<long long>(mounted.rateOfFire) + StrToIntDef(rof, 0));
+        }
         if (!trait.empty()) {
             WeaponTrait added;
             added.SetCode(trait);
-            weapon.weapon.traits.push_back(added);
+            weapon.MutableWeapon().traits.push_back(added);
         }
         if (limited && --remaining == 0)
             break;

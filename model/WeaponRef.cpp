@@ -122,5 +122,41 @@ std::string WeaponRef::GetAccuracyText() const
 
 std::string WeaponRef::AsString() const
 {
-    return weapon.AsString(this);
+    return GetWeapon().AsString(this);
+}
+
+const Weapon& WeaponRef::GetWeapon() const
+{
+    static const Weapon kNoWeapon;
+    return weapon ? *weapon : kNoWeapon;
+}
+
+Weapon& WeaponRef::MutableWeapon()
+{
+    // A weapon held by any other mount or catalogue is copied first, so the change stays here.
+    if (!madeWeapon || weapon.use_count() > 1) {
+        weapon = std::make_shared<Weapon>(GetWeapon());
+        madeWeapon = true;
+    }
+    // This mount made the object as a changeable Weapon and is its only holder.
+    return const_cast<Weapon&>(*weapon);
+}
+
+void WeaponRef::SetWeapon(Weapon value)
+{
+    weapon = std::make_shared<Weapon>(std::move(value));
+    madeWeapon = true;
+}
+
+void WeaponRef::SetWeapon(std::shared_ptr<const Weapon> shared)
+{
+    weapon = std::move(shared);
+    madeWeapon = false;
+}
+
+bool WeaponRef::operator==(const WeaponRef& other) const
+{
+    return code == other.code && arc == other.arc && traits == other.traits && rounds == other.rounds &&
+           accuracyOverride == other.accuracyOverride &&
+           (weapon == other.weapon || GetWeapon() == other.GetWeapon());
 }

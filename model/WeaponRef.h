@@ -4,10 +4,15 @@
 #include "model/WeaponTrait.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
-// A weapon as a data card carries it: the catalogue weapon's name and own copy, and what the
-// mount adds: arc, traits, rounds and an optional accuracy.
+// A weapon as a data card carries it: the catalogue weapon's name and the weapon itself, and
+// what the mount adds: arc, traits, rounds and an optional accuracy.
+//
+// Cards are copied into units and rosters many times, so every mount of one catalogue weapon
+// shares one immutable Weapon; a mount whose weapon is edited gets a copy of its own first, so
+// a mount still behaves as if it held its own weapon.
 class WeaponRef {
 public:
     // accuracyOverride holds this exact value when the mount sets no accuracy.
@@ -32,12 +37,29 @@ public:
     // The weapon's one-line text with this mount's traits.
     std::string AsString() const;
 
-    bool operator==(const WeaponRef&) const = default;
+    // The mounted weapon; a default weapon when none was set.
+    const Weapon& GetWeapon() const;
+    // The mounted weapon for changing: a private copy when others share it. The reference is
+    // good until this mount is next copied, assigned or given a weapon: change through it at once.
+    Weapon& MutableWeapon();
+    // Mounts a copy of the weapon.
+    void SetWeapon(Weapon value);
+    // Mounts a weapon shared with others (a catalogue's); null mounts a default weapon.
+    void SetWeapon(std::shared_ptr<const Weapon> shared);
+
+    // Compares the mounted weapons by value.
+    bool operator==(const WeaponRef& other) const;
 
     std::string code;
     std::string arc;
     VHWeaponTraitVector traits;
     int rounds = 0;
     int accuracyOverride = kNoAccuracyOverride;
-    Weapon weapon;
+
+private:
+    // Null stands for a default weapon.
+    std::shared_ptr<const Weapon> weapon;
+    // Whether this mount made the weapon object itself (as a changeable one); a weapon handed in
+    // shared is never changed in place, even when this mount is its last holder.
+    bool madeWeapon = false;
 };

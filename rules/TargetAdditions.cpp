@@ -63,7 +63,7 @@ WeaponRef Target::MakeMount(VHDataCatalog* reader) const
     WeaponRef mount;
     mount.Init(attributes);
     if (reader != nullptr)
-        mount.weapon = reader->GetWeapon(mount.code);
+        mount.SetWeapon(reader->GetWeapon(mount.code));
     return mount;
 }
 

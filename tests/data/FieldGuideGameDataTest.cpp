@@ -196,7 +196,7 @@ TEST(FieldGuideGameDataDetails, DefinitionsUnitsAndAllies)
     EXPECT_EQ(tractor.tv, 30);
     std::vector<std::string> weapons;
     for (const WeaponRef& weapon : tractor.datacard.weapons)
-        weapons.push_back(weapon.weapon.name);
+        weapons.push_back(weapon.GetWeapon().name);
     EXPECT_EQ(std::count(weapons.begin(), weapons.end(), "Smelter Beam"), 0);
     EXPECT_EQ(std::count(weapons.begin(), weapons.end(), "Rivet Gun"), 1);
     EXPECT_NE(reader.GetDatacard("Kiln Tractor").weapons.size(), 0u);

@@ -82,7 +82,7 @@ TEST_F(VHXMLTranslatorDatacards, WeaponReferencesWithTheirMounts)
     ASSERT_EQ(carbine.traits.size(), 2u);
     EXPECT_EQ(carbine.traits[0].code, "R");
     EXPECT_EQ(carbine.traits[1].code, "Twin");
-    EXPECT_EQ(carbine.weapon.name, "Kestrel Carbine");
+    EXPECT_EQ(carbine.GetWeapon().name, "Kestrel Carbine");
 
     const WeaponRef& lance = card.weapons[1];
     EXPECT_EQ(lance.code, "THORN LANCE");
@@ -90,7 +90,22 @@ TEST_F(VHXMLTranslatorDatacards, WeaponReferencesWithTheirMounts)
     EXPECT_EQ(lance.accuracyOverride, WeaponRef::kNoAccuracyOverride);
     ASSERT_EQ(lance.traits.size(), 2u);
     EXPECT_EQ(lance.traits[1].code, "Reach");
-    EXPECT_EQ(lance.weapon.name, "Thorn Lance") << "weapon names match ignoring case";
+    EXPECT_EQ(lance.GetWeapon().name, "Thorn Lance") << "weapon names match ignoring case";
+}
+
+TEST_F(VHXMLTranslatorDatacards, ChangingACardsWeaponLeavesOtherCardsAndTheCatalogue)
+{
+    const Weapon catalogued = reader.GetWeapon("Kestrel Carbine");
+    Datacard changed = reader.GetDatacard("Tessar");
+    const Datacard other = reader.GetDatacard("Tessar");
+    ASSERT_FALSE(changed.weapons.empty());
+    changed.weapons[0].MutableWeapon().rateOfFire = catalogued.rateOfFire + 4;
+    changed.weapons[0].MutableWeapon().traits.emplace_back("AP");
+
+    EXPECT_EQ(changed.weapons[0].GetWeapon().rateOfFire, catalogued.rateOfFire + 4);
+    EXPECT_EQ(other.weapons[0].GetWeapon(), catalogued);
+    EXPECT_EQ(reader.GetDatacard("Tessar").weapons[0].GetWeapon(), catalogued);
+    EXPECT_EQ(reader.GetWeapon("Kestrel Carbine"), catalogued);
 }
 
 TEST_F(VHXMLTranslatorDatacards, StatsFromTheStatsElement)
@@ -177,7 +192,7 @@ TEST_F(VHXMLTranslatorDatacards, VariantOperationsAreApplied)
     const auto lance = std::find_if(variant.weapons.begin(), variant.weapons.end(),
                                     [](const WeaponRef& mount) { return mount.code == "Thorn Lance"; });
     ASSERT_NE(lance, variant.weapons.end());
-    EXPECT_EQ(lance->weapon.name, "Thorn Lance");
+    EXPECT_EQ(lance->GetWeapon().name, "Thorn Lance");
 }
 
 TEST_F(VHXMLTranslatorDatacards, VariantOfAVariantWrittenBeforeItsBase)

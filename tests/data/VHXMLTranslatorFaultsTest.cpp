@@ -188,7 +188,7 @@ TEST_F(VHXMLTranslatorFaults, UnknownReferencesStillTakeTheirPlace)
     EXPECT_EQ(card.perks[0], Perk());
     ASSERT_EQ(card.weapons.size(), 1u);
     EXPECT_EQ(card.weapons[0].code, "Missing Gun");
-    EXPECT_EQ(card.weapons[0].weapon, Weapon());
+    EXPECT_EQ(card.weapons[0].GetWeapon(), Weapon());
 }
 
 TEST_F(VHXMLTranslatorFaults, TextlessTagReadsAsEmpty)

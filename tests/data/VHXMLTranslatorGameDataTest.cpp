@@ -35,7 +35,7 @@ TEST_P(VHXMLTranslatorGameData, EveryCardNamesKnownWeaponsAndPerks)
         SCOPED_TRACE(name);
         EXPECT_FALSE(card.type.empty());
         for (const WeaponRef& mount : card.weapons)
-            EXPECT_FALSE(mount.weapon.name.empty()) << mount.code;
+            EXPECT_FALSE(mount.GetWeapon().name.empty()) << mount.code;
         for (const Perk& perk : card.perks)
             EXPECT_FALSE(perk.code.empty() && perk.name.empty());
     }

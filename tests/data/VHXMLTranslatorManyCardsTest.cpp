@@ -57,7 +57,7 @@ TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
             const Datacard variant = reader.GetDatacard(CardName(index) + " V");
             EXPECT_EQ(variant.baseName, CardName(index));
             ASSERT_EQ(variant.weapons.size(), 2u);
-            EXPECT_EQ(variant.weapons[0].weapon.name, "Gun");
+            EXPECT_EQ(variant.weapons[0].GetWeapon().name, "Gun");
             EXPECT_EQ(variant.perks.size(), 1u);
         }
     }

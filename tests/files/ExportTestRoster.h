@@ -42,7 +42,7 @@ public:
         mount.code = weapon.name;
         mount.arc = arc;
         mount.rounds = rounds;
-        mount.weapon = weapon;
+        mount.SetWeapon(weapon);
         return mount;
     }
 

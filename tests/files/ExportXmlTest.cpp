@@ -193,7 +193,7 @@ TEST_F(ExportXmlTest, DatacardStatsWeaponsAndPerks)
 TEST_F(ExportXmlTest, WeaponListHoldsEachCatalogueWeaponOnceInNameOrder)
 {
     // An option changed the captain's rifle; the list keeps the catalogue's values.
-    world.roster.combatGroups[0].units[0].datacard.weapons[1].weapon.rateOfFire = 9;
+    world.roster.combatGroups[0].units[0].datacard.weapons[1].MutableWeapon().rateOfFire = 9;
     const pugi::xml_node list = Export(true).child("weaponList");
     std::vector<std::string> names;
     for (pugi::xml_node weapon : list.children("weapon")) {
@@ -319,7 +319,7 @@ TEST_F(ExportXmlTest, TextsTheParserWouldRefuseAreMadeSafe)
     captain.customName = "Bad \xFF\xC3 byte";
     captain.options[0].text = "Over\xC0\xAFlong";
     captain.datacard.SetStat("armor", "6\x08");
-    captain.datacard.weapons[1].weapon.longName = "Long\x0B Rifle";
+    captain.datacard.weapons[1].MutableWeapon().longName = "Long\x0B Rifle";
 
     const pugi::xml_node roster = Export(true);
 

@@ -187,7 +187,7 @@ TEST(ForumTextTest, HostileNamesCannotBreakTheAcronymTags)
     ExportTestWorld world;
     Unit& captain = world.roster.combatGroups[0].units[0];
     captain.datacard.perks.push_back(MakePerk("Q", "Says \"hi\" [b]loud[/b]", "Q", Perk::kPerk));
-    captain.datacard.weapons[1].weapon.name = "Rifle \"X\" [1]";
+    captain.datacard.weapons[1].MutableWeapon().name = "Rifle \"X\" [1]";
     world.roster.fieldGuide.name = "Guide [\"of\"] War";
     VHFileHandler handler("");
 

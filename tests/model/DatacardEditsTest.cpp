@@ -245,8 +245,8 @@ TEST(DatacardEditsTest, ModifyWeaponsChangesMatchingWeapons)
         for (std::size_t index = 0; index < c.weapons.size(); ++index) {
             SCOPED_TRACE("weapon " + std::to_string(index));
             EXPECT_EQ(card.weapons[index].rounds, c.weapons[index].rounds);
-            EXPECT_EQ(card.weapons[index].weapon.rateOfFire, c.weapons[index].rateOfFire);
-            EXPECT_EQ(TraitCodes(card.weapons[index].weapon.traits), c.weapons[index].traits);
+            EXPECT_EQ(card.weapons[index].GetWeapon().rateOfFire, c.weapons[index].rateOfFire);
+            EXPECT_EQ(TraitCodes(card.weapons[index].GetWeapon().traits), c.weapons[index].traits);
             EXPECT_TRUE(card.weapons[index].traits.empty()) << "the mount's own traits stay";
         }
     }
@@ -271,8 +271,8 @@ TEST(DatacardEditsTest, ModifyWeaponsAddsTheNamedTraitOncePerCall)
     card.ModifyWeapons({{"trait", " Blast "}});
     card.ModifyWeapons({{"trait", "SNP"}});
     card.ModifyWeapons({{"trait", "SNP"}});
-    EXPECT_EQ(TraitCodes(card.weapons[0].weapon.traits), (Codes{"AP", "Blast", "SNP", "SNP"}));
-    EXPECT_EQ(card.weapons[0].weapon.GetTraitsText(&card.weapons[0]), "AP, Blast, SNP, SNP");
+    EXPECT_EQ(TraitCodes(card.weapons[0].GetWeapon().traits), (Codes{"AP", "Blast", "SNP", "SNP"}));
+    EXPECT_EQ(card.weapons[0].GetWeapon().GetTraitsText(&card.weapons[0]), "AP, Blast, SNP, SNP");
 }
 
 TEST(DatacardEditsTest, ModifyWeaponsDoesNotOverflow)
@@ -281,7 +281,7 @@ TEST(DatacardEditsTest, ModifyWeaponsDoesNotOverflow)
     card.weapons = {MakeMount("A", 2147483647, 2147483647)};
     card.ModifyWeapons({{"ammo", "10"}, {"rof", "10"}});
     EXPECT_EQ(card.weapons[0].rounds, 2147483647);
-    EXPECT_EQ(card.weapons[0].weapon.rateOfFire, 2147483647);
+    EXPECT_EQ(card.weapons[0].GetWeapon().rateOfFire, 2147483647);
 }
 
 TEST(DatacardEditsTest, RemoveWeaponsRemovesTheFirstCountByCode)
@@ -343,7 +343,8 @@ TEST(DatacardEditsTest, RemoveWeaponTraitFromMatchingMounts)
         ASSERT_EQ(card.weapons.size(), 3u);
         for (std::size_t index = 0; index < 3; ++index)
             EXPECT_EQ(TraitCodes(card.weapons[index].traits), c.mountTraits[index]) << "mount " << index;
-        EXPECT_EQ(TraitCodes(card.weapons[0].weapon.traits), Codes{"R"}) << "the weapon's own traits stay";
+        EXPECT_EQ(TraitCodes(card.weapons[0].GetWeapon().traits), Codes{"R"})
+            << "the weapon's own traits stay";
     }
 }
 
@@ -477,7 +478,7 @@ TEST(DatacardEditsTest, EditsChangeOnlyTheCardTheyAreCalledOn)
     unitCard.RemovePerk("IN");
     unitCard.AddArmor("S");
     EXPECT_EQ(catalogue.weapons[0].rounds, 1);
-    EXPECT_TRUE(catalogue.weapons[0].weapon.traits.empty());
+    EXPECT_TRUE(catalogue.weapons[0].GetWeapon().traits.empty());
     EXPECT_EQ(catalogue.perks.size(), 1u);
     EXPECT_TRUE(catalogue.stats.empty());
 }

@@ -385,14 +385,14 @@ TEST(DatacardTest, CopiesAreDeep)
     Datacard copy = original;
     copy.SetStat("name", "Changed");
     copy.weapons[0].code = "B";
-    copy.weapons[0].weapon.traits.emplace_back("SNP");
+    copy.weapons[0].MutableWeapon().traits.emplace_back("SNP");
     copy.perks[0].value = "3";
     copy.variantNames.clear();
     copy.picture.SetFileName("other.png");
 
     EXPECT_EQ(original.GetName(), "Raider");
     EXPECT_EQ(original.weapons[0].code, "A");
-    EXPECT_TRUE(original.weapons[0].weapon.traits.empty());
+    EXPECT_TRUE(original.weapons[0].GetWeapon().traits.empty());
     EXPECT_EQ(original.perks[0].value, "");
     EXPECT_EQ(original.variantNames.size(), 1u);
     EXPECT_EQ(original.picture.GetFileName(), "raider.png");

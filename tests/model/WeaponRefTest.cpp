@@ -3,6 +3,7 @@
 #include "DatacardBuilders.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(WeaponRefTest, FreshMountHasNoAccuracyOverride)
     EXPECT_EQ(mount.accuracyOverride, -99);
     EXPECT_EQ(mount.rounds, 0);
     EXPECT_TRUE(mount.traits.empty());
-    EXPECT_EQ(mount.weapon, Weapon());
+    EXPECT_EQ(mount.GetWeapon(), Weapon());
 }
 
 TEST(WeaponRefTest, InitFillsTheMountFromAttributes)
@@ -85,10 +86,10 @@ TEST(WeaponRefTest, InitWithoutAccKeepsTheOverrideAndTheWeapon)
 {
     WeaponRef mount;
     mount.accuracyOverride = 3;
-    mount.weapon.name = "Kestrel Carbine";
+    mount.MutableWeapon().name = "Kestrel Carbine";
     mount.Init({{"code", "Talon Rifle"}});
     EXPECT_EQ(mount.accuracyOverride, 3);
-    EXPECT_EQ(mount.weapon.name, "Kestrel Carbine");
+    EXPECT_EQ(mount.GetWeapon().name, "Kestrel Carbine");
 }
 
 TEST(WeaponRefTest, InitNeverAddsATraitTheMountAlreadyHas)
@@ -196,14 +197,79 @@ TEST(WeaponRefTest, AccuracyTextSignsOnlyPositiveNumbers)
 TEST(WeaponRefTest, TraitsTextIsTheMountsOwnWhileTheLineShowsBoth)
 {
     WeaponRef mount;
-    mount.weapon.name = "Kestrel Carbine";
-    mount.weapon.ranges = {{"Optimal", "6"}, {"SubOptimal", "12"}, {"Extreme", "24"}};
-    mount.weapon.damage = 3;
-    mount.weapon.traits = {WeaponTrait("AP")};
+    mount.MutableWeapon().name = "Kestrel Carbine";
+    mount.MutableWeapon().ranges = {{"Optimal", "6"}, {"SubOptimal", "12"}, {"Extreme", "24"}};
+    mount.MutableWeapon().damage = 3;
+    mount.MutableWeapon().traits = {WeaponTrait("AP")};
     EXPECT_EQ(mount.GetTraitsText(), "");
     EXPECT_EQ(mount.AsString(), "Kestrel Carbine 0 (6/12/24) x3 AP");
 
     mount.AddTraits("R Blast");
     EXPECT_EQ(mount.GetTraitsText(), "R, Blast");
     EXPECT_EQ(mount.AsString(), "Kestrel Carbine 0 (6/12/24) x3 AP, R, Blast");
+}
+
+TEST(WeaponRefTest, MountsShareACatalogueWeaponUntilOneChangesIt)
+{
+    Weapon carbine;
+    carbine.name = "Kestrel Carbine";
+    carbine.rateOfFire = 2;
+    const auto catalogue = std::make_shared<const Weapon>(carbine);
+
+    WeaponRef first;
+    first.SetWeapon(catalogue);
+    WeaponRef second = first;
+    EXPECT_EQ(&first.GetWeapon(), catalogue.get()) << "a mounted catalogue weapon is not copied";
+    EXPECT_EQ(&second.GetWeapon(), catalogue.get());
+
+    second.MutableWeapon().rateOfFire = 5;
+    second.MutableWeapon().traits.emplace_back("AP");
+
+    EXPECT_EQ(second.GetWeapon().rateOfFire, 5);
+    EXPECT_EQ(second.GetWeapon().traits.size(), 1u);
+    EXPECT_EQ(first.GetWeapon(), carbine) << "the other mount keeps the catalogue weapon";
+    EXPECT_EQ(*catalogue, carbine) << "the catalogue weapon never changes";
+    EXPECT_NE(first, second);
+}
+
+TEST(WeaponRefTest, ChangingACopyOfAChangedMountLeavesTheOriginal)
+{
+    WeaponRef original;
+    original.MutableWeapon().rateOfFire = 1;
+    WeaponRef copy = original;
+    copy.MutableWeapon().rateOfFire = 3;
+    original.MutableWeapon().name = "Talon Rifle";
+
+    EXPECT_EQ(original.GetWeapon().rateOfFire, 1);
+    EXPECT_EQ(original.GetWeapon().name, "Talon Rifle");
+    EXPECT_EQ(copy.GetWeapon().rateOfFire, 3);
+    EXPECT_EQ(copy.GetWeapon().name, "");
+}
+
+TEST(WeaponRefTest, LastHolderOfASharedWeaponStillCopiesBeforeChanging)
+{
+    auto shared = std::make_shared<const Weapon>();
+    const Weapon* handedIn = shared.get();
+    WeaponRef mount;
+    mount.SetWeapon(std::move(shared));
+    mount.MutableWeapon().damage = 4;
+    EXPECT_NE(&mount.GetWeapon(), handedIn) << "a weapon handed in shared is never changed in place";
+    EXPECT_EQ(mount.GetWeapon().damage, 4);
+}
+
+TEST(WeaponRefTest, MountsCompareTheirWeaponsByValue)
+{
+    Weapon carbine;
+    carbine.name = "Kestrel Carbine";
+    WeaponRef shared;
+    shared.SetWeapon(std::make_shared<const Weapon>(carbine));
+    WeaponRef own;
+    own.SetWeapon(carbine);
+    EXPECT_EQ(shared, own);
+
+    WeaponRef none;
+    WeaponRef defaultWeapon;
+    defaultWeapon.SetWeapon(Weapon());
+    EXPECT_EQ(none, defaultWeapon) << "no weapon reads as a default weapon";
+    EXPECT_NE(none, own);
 }

@@ -219,7 +219,7 @@ TEST(WeaponTest, WriteXmlWithMountAddsItsValues)
         mount.arc = "F";
         mount.rounds = 6;
         mount.accuracyOverride = c.accuracyOverride;
-        mount.weapon = KestrelCarbine();
+        mount.SetWeapon(KestrelCarbine());
         Children expected = {
             {"Name", "Kestrel Carbine"},
             {"LongName", "Kestrel Pattern Carbine"},
@@ -232,7 +232,7 @@ TEST(WeaponTest, WriteXmlWithMountAddsItsValues)
             {"Traits", "AP, R"},
         };
         expected.insert(expected.end(), c.mountChildren.begin(), c.mountChildren.end());
-        EXPECT_EQ(WrittenChildren(mount.weapon, &mount), expected);
+        EXPECT_EQ(WrittenChildren(mount.GetWeapon(), &mount), expected);
     }
 }
 

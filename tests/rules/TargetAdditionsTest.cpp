@@ -99,7 +99,7 @@ TEST_F(TargetAdditionsTest, AMountedWeaponCarriesTheCatalogueWeaponAndTheMountVa
         const WeaponRef& mount = unit.datacard.weapons[0];
         EXPECT_EQ(mount.GetTraitsText().find('R') != std::string::npos, testCase.reloads) << testCase.name;
         EXPECT_EQ(mount.accuracyOverride, testCase.accuracy) << testCase.name;
-        EXPECT_EQ(mount.weapon.rateOfFire, testCase.rateOfFire) << testCase.name;
+        EXPECT_EQ(mount.GetWeapon().rateOfFire, testCase.rateOfFire) << testCase.name;
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(TargetGroupChangesTest, AWeaponGoesToTheEndOfEveryUnitsCard)
     for (const Unit& unit : world.group.units) {
         ASSERT_EQ(unit.datacard.weapons.size(), 3u);
         EXPECT_EQ(unit.datacard.weapons[2].code, "lac");
-        EXPECT_EQ(unit.datacard.weapons[2].weapon.rateOfFire, 1);
+        EXPECT_EQ(unit.datacard.weapons[2].GetWeapon().rateOfFire, 1);
     }
 }
 

@@ -67,10 +67,10 @@ inline WeaponRef MakeMount(const std::string& code, int rounds = 0, int rateOfFi
     WeaponRef mount;
     mount.code = code;
     mount.rounds = rounds;
-    mount.weapon.name = code;
-    mount.weapon.rateOfFire = rateOfFire;
+    mount.MutableWeapon().name = code;
+    mount.MutableWeapon().rateOfFire = rateOfFire;
     for (const char* trait : weaponTraits)
-        mount.weapon.traits.emplace_back(trait);
+        mount.MutableWeapon().traits.emplace_back(trait);
     for (const char* trait : mountTraits)
         mount.traits.emplace_back(trait);
     return mount;
