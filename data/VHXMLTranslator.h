@@ -204,7 +204,10 @@ private:
     struct VariantScratch;
     void BuildVariants(std::vector<PendingVariant>& variants);
     void BuildVariant(const PendingVariant& variant, VariantScratch& scratch);
-    void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file);
+    // The card's stats with its name (unless a stat gives its own) and its faction (when not
+    // empty, over a stat of that name).
+    void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file, const std::string& name,
+                   const std::string& faction);
     void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
     void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);
     void ReadWeaponRef(pugi::xml_node weapon, const std::string& file, WeaponRef& mount);
@@ -247,9 +250,15 @@ private:
     // ReadStats' memory from card to card. Card files list their stats in one order as a rule, and
     // the map takes them in another: the last card's stat names in file order and the order they
     // went into its map (the last of equal names only) serve every next card with the same names.
+    // A stat's text comes from its element, or for the card's name and faction from text.
+    struct StatSource {
+        const char* key;
+        pugi::xml_node element;
+        const std::string* text;
+    };
     std::vector<std::string> statNames;
     std::vector<std::size_t> statOrder;
-    std::vector<pugi::xml_node> statElements;
+    std::vector<StatSource> statSources;
     VHImageFolders imageFolders;
     VHLoadReport report;
 

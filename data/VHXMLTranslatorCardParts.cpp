@@ -21,33 +21,42 @@ std::size_t CountChildElements(pugi::xml_node parent)
 
 } // namespace
 
-void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file)
+void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file,
+                                const std::string& name, const std::string& faction)
 {
-    statElements.clear();
+    statSources.clear();
     bool sameNames = true;
+    auto add = [this, &sameNames](const StatSource& source) {
+        const std::size_t index = statSources.size();
+        sameNames =
+            sameNames && index < statNames.size() && std::strcmp(statNames[index].c_str(), source.key) == 0;
+        statSources.push_back(source);
+    };
+    // Of stats sharing a key the last one counts: the card's name comes before the stats, so that
+    // a "name" stat wins over it, and its faction after them, winning over a "faction" stat.
+    add({"name", {}, &name});
     for (pugi::xml_node child = stats.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
-        const char* name = child.name();
-        if (name[0] == 'p' && std::strcmp(name, "perks") == 0) {
+        const char* key = child.name();
+        if (key[0] == 'p' && std::strcmp(key, "perks") == 0) {
             ReadPerkRefs(card, child, file);
             continue;
         }
-        const std::size_t index = statElements.size();
-        sameNames = sameNames && index < statNames.size() && std::strcmp(statNames[index].c_str(), name) == 0;
-        statElements.push_back(child);
+        add({key, child, nullptr});
     }
+    if (!faction.empty())
+        add({"faction", {}, &faction});
 
-    if (!sameNames || statElements.size() != statNames.size()) {
-        statNames.resize(statElements.size());
-        for (std::size_t index = 0; index < statElements.size(); ++index)
-            statNames[index].assign(statElements[index].name());
+    if (!sameNames || statSources.size() != statNames.size()) {
+        statNames.resize(statSources.size());
+        for (std::size_t index = 0; index < statSources.size(); ++index)
+            statNames[index].assign(statSources[index].key);
         statOrder.resize(statNames.size());
         std::iota(statOrder.begin(), statOrder.end(), std::size_t{0});
         std::stable_sort(statOrder.begin(), statOrder.end(), [this](std::size_t left, std::size_t right) {
             return statNames[left] < statNames[right];
         });
-        // Of stats sharing a name the last one counts, as a later element replaces an earlier one.
         const auto last =
             std::unique(statOrder.rbegin(), statOrder.rend(), [this](std::size_t left, std::size_t right) {
                 return statNames[left] == statNames[right];
@@ -55,16 +64,15 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
         statOrder.erase(statOrder.begin(), last.base());
     }
 
-    // In the map's order every stat goes in at its end, found without a search.
-    std::map<std::string, std::string>& map = card.stats;
-    std::string value;
+    // In key order every stat goes in at the end, found without a search.
+    VHStatMap& map = card.stats;
+    map.reserve(map.size() + statOrder.size());
+    std::string buffer;
     for (const std::size_t index : statOrder) {
+        const StatSource& source = statSources[index];
         // A stat that holds elements instead of a text reads as empty.
-        ElementText(statElements[index], value);
-        const std::size_t size = map.size();
-        const auto entry = map.emplace_hint(map.end(), statNames[index], value);
-        if (map.size() == size)
-            entry->second = value; // the card had that stat already
+        map.insert_or_assign(statNames[index],
+                             source.text ? std::string_view(*source.text) : ElementTextView(source.element, buffer));
     }
 }
 

@@ -100,18 +100,19 @@ bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path,
         return false;
     }
     card.cardName = cardName;
-    Platform().DebugOutput("   Loading datacard: " + cardName);
+    VHPlatform& platform = Platform();
+    const bool debug = platform.DebugEnabled();
+    if (debug)
+        platform.DebugOutput("   Loading datacard: " + cardName);
 
-    ReadStats(card, statsNode, path);
-    // The card's name, unless its stats give a "name" of their own (which then wins).
-    card.code = name;
-    card.stats.try_emplace("name", name);
-    card.baseName = std::move(name);
     std::string faction;
-    if (ElementText(factionNode, faction) && !faction.empty())
-        card.stats.insert_or_assign("faction", std::move(faction));
-    else
-        Platform().DebugOutput("No faction found in " + card.GetName());
+    if (!ElementText(factionNode, faction))
+        faction.clear();
+    ReadStats(card, statsNode, path, name, faction);
+    if (faction.empty() && debug)
+        platform.DebugOutput("No faction found in " + card.GetName());
+    card.code = name;
+    card.baseName = std::move(name);
     ReadWeaponRefs(card, weaponsNode, path);
 
     for (pugi::xml_node element = variantsNode.first_child(); element; element = element.next_sibling()) {
@@ -127,7 +128,8 @@ bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path,
             continue;
         }
         variant.file = path;
-        Platform().DebugOutput("     Variant found: " + variant.name + ", based on: " + variant.base);
+        if (debug)
+            platform.DebugOutput("     Variant found: " + variant.name + ", based on: " + variant.base);
         for (pugi::xml_node operation = element.first_child(); operation;
              operation = operation.next_sibling())
             if (operation.type() == pugi::node_element)

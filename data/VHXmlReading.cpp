@@ -36,6 +36,17 @@ bool ElementText(pugi::xml_node element, std::string& text)
     return true;
 }
 
+std::string_view ElementTextView(pugi::xml_node element, std::string& buffer)
+{
+    const pugi::xml_node first = element.first_child();
+    if (!first)
+        return {};
+    if (!first.next_sibling() && first.type() == pugi::node_pcdata)
+        return first.value();
+    ElementText(element, buffer);
+    return buffer;
+}
+
 pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name)
 {
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())

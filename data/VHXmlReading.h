@@ -4,6 +4,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The reading conventions of the game data files. Names of elements and attributes are
@@ -16,6 +17,11 @@ std::string AttributeText(pugi::xml_node element, const char* name);
 // when the element holds a child element, so a misplaced structure is never taken for
 // a value; an empty or missing element gives true and the empty text.
 bool ElementText(pugi::xml_node element, std::string& text);
+
+// ElementText without a copy where it can: a view into the document when the element holds
+// one text piece or none, else the pieces joined in buffer. The empty text when the element
+// holds a child element.
+std::string_view ElementTextView(pugi::xml_node element, std::string& buffer);
 
 // The first child element of that name; an empty node when there is none.
 pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name);

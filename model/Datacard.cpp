@@ -31,7 +31,7 @@ std::string Datacard::GetName() const
 
 bool Datacard::HasStat(const std::string& key) const
 {
-    return stats.find(key) != stats.end();
+    return stats.contains(key);
 }
 
 void Datacard::SetStat(const std::string& key, const std::string& value)
@@ -100,7 +100,7 @@ std::string Datacard::GetMovementLine(int line) const
 
 std::map<std::string, std::string> Datacard::GetAllStats() const
 {
-    std::map<std::string, std::string> all = stats;
+    std::map<std::string, std::string> all(stats.begin(), stats.end());
     all["overkill"] = GetStat("overkill");
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Perk.h"
 #include "model/VHImage.h"
+#include "model/VHStatMap.h"
 #include "model/WeaponRef.h"
 
 #include <map>
@@ -23,7 +24,7 @@ public:
     std::string code;
     // Stat key to stat text ("name", "armor", "damage1" .. "damage5", "movement1Type" .. "movement2Top",
     // "attackStop", "attackCbt", "attackTop", "countAs", "image", "faction", ...).
-    std::map<std::string, std::string> stats;
+    VHStatMap stats;
     // A base card's own name; for a variant the name of the card it derives from.
     std::string baseName;
     // The name the card is known by (its catalogue key): the file it was read from, or the variant's name.

@@ -13,7 +13,7 @@ VHPlatform& DefaultPlatform()
 
 VHPlatform* currentPlatform = nullptr;
 
-bool DebugEnabled()
+bool DebugSwitchSet()
 {
     static const bool enabled = std::getenv("VORNHALD_DEBUG") != nullptr;
     return enabled;
@@ -39,14 +39,19 @@ std::string VHPlatform::DocumentsFolder()
 
 void VHPlatform::ShowMessage(const std::string& text)
 {
-    if (DebugEnabled())
+    if (DebugSwitchSet())
         std::cerr << "message: " << text << '\n';
 }
 
 void VHPlatform::DebugOutput(const std::string& text)
 {
-    if (DebugEnabled())
+    if (DebugSwitchSet())
         std::cerr << text << '\n';
+}
+
+bool VHPlatform::DebugEnabled()
+{
+    return DebugSwitchSet();
 }
 
 void VHPlatform::BeginBusy() {}

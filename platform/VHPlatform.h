@@ -21,6 +21,9 @@ public:
     virtual void ShowMessage(const std::string& text);
     // Diagnostics only: written to stderr when VORNHALD_DEBUG is set.
     virtual void DebugOutput(const std::string& text);
+    // Whether DebugOutput goes anywhere, so that code run for every card of a data folder
+    // builds its texts only when they are wanted.
+    virtual bool DebugEnabled();
     // Busy indicator; calls nest.
     virtual void BeginBusy();
     virtual void EndBusy();

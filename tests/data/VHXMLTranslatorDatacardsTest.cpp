@@ -48,7 +48,7 @@ TEST_F(VHXMLTranslatorDatacards, BaseCardFromItsFile)
     EXPECT_EQ(card.baseName, "Tessar");
     EXPECT_EQ(card.cardName, "Tessar");
     EXPECT_EQ(card.type, "Hover");
-    EXPECT_EQ(card.stats, (std::map<std::string, std::string>{{"armor", "4"},
+    EXPECT_EQ(card.stats, (VHStatMap{{"armor", "4"},
                                                               {"damage1", "S"},
                                                               {"damage2", "S"},
                                                               {"faction", "Tessar League"},

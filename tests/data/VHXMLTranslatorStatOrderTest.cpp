@@ -7,7 +7,7 @@
 
 namespace {
 
-using Stats = std::map<std::string, std::string>;
+using Stats = VHStatMap;
 
 struct StatCard {
     const char* file;

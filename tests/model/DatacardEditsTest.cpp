@@ -388,7 +388,7 @@ TEST(DatacardEditsTest, AddArmorFillsTheFirstBoxesThenListsArmour)
 
     struct Case {
         const char* what;
-        std::map<std::string, std::string> stats;
+        VHStatMap stats;
         std::string code;
         Boxes expected;
     };

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Stats = std::map<std::string, std::string>;
+using Stats = VHStatMap;
 
 Datacard CardWithStats(const Stats& stats)
 {
@@ -128,16 +128,17 @@ TEST(DatacardTest, ReadingNeverAddsStats)
     card.CountsAs("Other", false);
 
     EXPECT_EQ(card.stats, before);
-    const Stats all = card.GetAllStats();
+    const std::map<std::string, std::string> all = card.GetAllStats();
     EXPECT_EQ(card.GetAllStats(), all) << "a second listing sees the same stats";
-    EXPECT_EQ(all, (Stats{{"armor", "6"}, {"damage1", "S"}, {"overkill", "6"}}));
+    EXPECT_EQ(all, (std::map<std::string, std::string>{{"armor", "6"}, {"damage1", "S"}, {"overkill", "6"}}));
 }
 
 TEST(DatacardTest, GetAllStatsAddsOverkillToTheListingOnly)
 {
     Datacard computed = CardWithStats({{"armor", "3"}, {"damage1", "S"}, {"damage2", "S"}});
     EXPECT_EQ(computed.GetAllStats(),
-              (Stats{{"armor", "3"}, {"damage1", "S"}, {"damage2", "S"}, {"overkill", "6"}}));
+              (std::map<std::string, std::string>{
+                  {"armor", "3"}, {"damage1", "S"}, {"damage2", "S"}, {"overkill", "6"}}));
     EXPECT_FALSE(computed.HasStat("overkill"));
 
     Datacard own = CardWithStats({{"armor", "3"}, {"overkill", "7"}});

@@ -27,6 +27,7 @@ public:
     std::string DocumentsFolder() override { return documentsFolder; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void DebugOutput(const std::string& text) override { debugLines.push_back(text); }
+    bool DebugEnabled() override { return true; }
     void BeginBusy() override
     {
         ++busyDepth;
