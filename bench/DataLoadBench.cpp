@@ -20,7 +20,8 @@ const char* const kBaseFiles[] = {"rulesets.xml", "weapons.xml", "perks.xml"};
 
 // What the reader asks of pugixml for a UTF-8 file without carriage returns, as every
 // synthetic file is: no comments, no processing instructions, no line-end pass.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute;
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
 
 void ParseBuffer(std::string& bytes)
 {

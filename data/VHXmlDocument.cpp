@@ -166,8 +166,10 @@ bool VHXmlDocument::Parse()
     }
 
     // Comments and processing instructions are left out (they are never data); line ends are
-    // only normalised when the file has a carriage return at all.
-    unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute;
+    // only normalised when the file has a carriage return at all. An element's first text piece
+    // is kept in the element itself instead of a child node of its own.
+    unsigned options =
+        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
     if (encoding != pugi::encoding_utf8 || buffer.find('\r') != std::string::npos)
         options |= pugi::parse_eol;
     const pugi::xml_parse_result result =

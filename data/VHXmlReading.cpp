@@ -9,18 +9,10 @@ std::string AttributeText(pugi::xml_node element, const char* name)
 
 bool ElementText(pugi::xml_node element, std::string& text)
 {
-    const pugi::xml_node first = element.first_child();
-    // Most elements hold one text or nothing.
-    if (!first) {
-        text.clear();
-        return true;
-    }
-    if (!first.next_sibling() && first.type() == pugi::node_pcdata) {
-        text.assign(first.value());
-        return true;
-    }
-    text.clear();
-    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+    // Documents are parsed with the first text piece of an element kept in the element
+    // itself; any further pieces are children.
+    text.assign(element.value());
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         switch (child.type()) {
         case pugi::node_pcdata:
         case pugi::node_cdata:
@@ -38,11 +30,9 @@ bool ElementText(pugi::xml_node element, std::string& text)
 
 std::string_view ElementTextView(pugi::xml_node element, std::string& buffer)
 {
-    const pugi::xml_node first = element.first_child();
-    if (!first)
-        return {};
-    if (!first.next_sibling() && first.type() == pugi::node_pcdata)
-        return first.value();
+    // Most elements hold one text or nothing.
+    if (!element.first_child())
+        return element.value();
     ElementText(element, buffer);
     return buffer;
 }
@@ -53,6 +43,15 @@ pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name)
         if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0)
             return child;
     return {};
+}
+
+std::size_t CountChildElements(pugi::xml_node parent)
+{
+    std::size_t count = 0;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            ++count;
+    return count;
 }
 
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent)

@@ -1,0 +1,43 @@
+#include "data/VHXMLTranslator.h"
+#include "data/VHXmlReading.h"
+#include "model/VHText.h"
+#include "platform/VHPlatform.h"
+
+#include <cstring>
+
+void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
+{
+    card.weapons.reserve(card.weapons.size() + CountChildElements(weapons));
+    for (pugi::xml_node child = weapons.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (std::strcmp(child.name(), "weapon") != 0) {
+            Platform().DebugOutput(std::string("  Invalid weapon node name: ") + child.name());
+            report.Add(file, child.name(), "not a weapon element; skipped");
+            continue;
+        }
+        ReadWeaponRef(child, file, card.weapons.emplace_back());
+    }
+}
+
+void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file, WeaponRef& mount)
+{
+    static const char* const kAttributes[] = {"name", "arc", "rounds", "reloads", "acc", "trait", "traits"};
+    const char* attributes[std::size(kAttributes)];
+    AttributeValues(weapon, kAttributes, attributes);
+    mount.code.assign(attributes[0]);
+    mount.arc.assign(attributes[1]);
+    mount.rounds = StrToIntDef(attributes[2], 0);
+    mount.SetReloads(std::strcmp(attributes[3], "true") == 0);
+    mount.accuracyOverride = StrToIntDef(attributes[4], WeaponRef::kNoAccuracyOverride);
+    for (const char* traits : {attributes[5], attributes[6]}) {
+        if (*traits != '\0')
+            mount.AddTraits(traits);
+    }
+    if (const std::shared_ptr<const Weapon>* found = FindWeapon(mount.code)) {
+        mount.SetWeapon(*found);
+    } else {
+        Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
+        report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
+    }
+}
