@@ -35,6 +35,7 @@ void VHXMLTranslator::ResetCatalogues()
     datacardMap.clear();
     datacardFiles.clear();
     weaponIndex.clear();
+    perkList.clear();
     perkIndex.clear();
     perkIndexIgnoringCase.clear();
     perkMap.clear();

@@ -13,6 +13,7 @@
 #include "model/Target.h"
 #include "model/VHDataCatalog.h"
 #include "model/VHTag.h"
+#include "model/VHText.h"
 #include "model/Weapon.h"
 #include "model/WeaponRef.h"
 
@@ -123,7 +124,7 @@ public:
     // The perk catalogue: every perk under its code, short name and name (non-empty ones).
     std::map<std::string, Perk> GetAllPerks();
     // The traits of a weapons.xml Traits text: comma-separated, trimmed, empty pieces skipped.
-    static VHWeaponTraitVector ReadWeaponTraits(const std::string& text);
+    static VHWeaponTraitVector ReadWeaponTraits(std::string_view text);
 
     // --- Operations (data-card variants, unit definitions, options) ---
 
@@ -203,7 +204,10 @@ private:
     // The objects a variant's operations are applied with, made once per reading.
     struct VariantScratch;
     void BuildVariants(std::vector<PendingVariant>& variants);
-    void BuildVariant(const PendingVariant& variant, VariantScratch& scratch);
+    // Builds the variant from its base's catalogue entry and stores it; the stored entry.
+    std::map<std::string, Datacard>::iterator BuildVariant(const PendingVariant& variant,
+                                                           std::map<std::string, Datacard>::iterator base,
+                                                           VariantScratch& scratch);
     // The card's stats with its name (unless a stat gives its own) and its faction (when not
     // empty, over a stat of that name).
     void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file, const std::string& name,
@@ -217,7 +221,9 @@ private:
     bool ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon);
     void ReadPerkCatalogue(pugi::xml_node root, const std::string& file);
     bool ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk);
-    const std::shared_ptr<const Weapon>* FindWeapon(const std::string& code) const;
+    // The weapon whose name equals the code ignoring case; null when there is none.
+    const std::shared_ptr<const Weapon>* FindWeapon(std::string_view code) const;
+    // The catalogue's perk under the key: as written if one is, else ignoring case.
     const Perk* FindPerk(std::string_view key) const;
 
     // Hashes std::string and std::string_view alike, so that a lookup by an attribute's text
@@ -238,15 +244,25 @@ private:
     std::map<std::string, Datacard> datacardMap;
     // The card files the catalogue was last read from, as listed then.
     std::vector<std::string> datacardFiles;
-    // The weapon catalogue by weapon names in lower case. Every card mounting a weapon shares
+    // The weapon catalogue by weapon names in lower case, looked up ignoring case, so that a card's
+    // weapon code finds its weapon without a lower-cased copy. Every card mounting a weapon shares
     // the one object with it.
-    std::unordered_map<std::string, std::shared_ptr<const Weapon>, TextHash, std::equal_to<>> weaponIndex;
+    std::unordered_map<std::string, std::shared_ptr<const Weapon>, TextHashIgnoringCase,
+                       TextEqualIgnoringCase>
+        weaponIndex;
+    // ReadWeaponRefs' list of a card's weapon elements, kept from card to card.
+    std::vector<pugi::xml_node> weaponRefNodes;
+    // The perk catalogue: every entry of perks.xml that could be read, once, in file order.
+    std::vector<Perk> perkList;
+    // Its entries (places in perkList) by their codes, short names and names, as written and
+    // ignoring case; the entry entered last under a key wins it.
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> perkIndex;
+    std::unordered_map<std::string, std::size_t, TextHashIgnoringCase, TextEqualIgnoringCase>
+        perkIndexIgnoringCase;
+    // What GetAllPerks hands out, made on its first call: every entry under each of its keys.
     std::map<std::string, Perk> perkMap;
-    // Hashed views of perkMap for the lookups of every card: its entries by their keys and by
-    // their keys in lower case (the entry entered last wins a lower-case key). Emptied together
-    // with the catalogue.
-    std::unordered_map<std::string, const Perk*, TextHash, std::equal_to<>> perkIndex;
-    std::unordered_map<std::string, const Perk*, TextHash, std::equal_to<>> perkIndexIgnoringCase;
+    // The references of the perks element ReadPerkRefs is reading, kept from card to card.
+    std::vector<pugi::xml_node> perkReferences;
     // ReadStats' memory from card to card. Card files list their stats in one order as a rule, and
     // the map takes them in another: the last card's stat names in file order and the order they
     // went into its map (the last of equal names only) serve every next card with the same names.

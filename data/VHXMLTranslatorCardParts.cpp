@@ -65,19 +65,22 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
 
 void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
 {
-    card.perks.reserve(card.perks.size() + CountChildElements(perks));
+    // One pass gathers the references, so that the card's list is sized once.
+    perkReferences.clear();
+    for (pugi::xml_node reference = perks.first_child(); reference; reference = reference.next_sibling())
+        if (reference.type() == pugi::node_element)
+            perkReferences.push_back(reference);
+    card.perks.reserve(card.perks.size() + perkReferences.size());
     static const char* const kAttributes[] = {"code", "value", "valueType", "arc"};
     const char* attributes[std::size(kAttributes)];
     std::string text;
-    for (pugi::xml_node reference = perks.first_child(); reference; reference = reference.next_sibling()) {
-        if (reference.type() != pugi::node_element)
-            continue;
+    for (const pugi::xml_node reference : perkReferences) {
         AttributeValues(reference, kAttributes, attributes);
         const char* code = attributes[0];
-        Perk& perk = card.perks.emplace_back(); // Datacard::AddPerk without the extra copy
-        if (const Perk* found = FindPerk(code))
-            perk = *found;
-        else
+        const Perk* found = FindPerk(code);
+        // Datacard::AddPerk without the extra copy
+        Perk& perk = found != nullptr ? card.perks.emplace_back(*found) : card.perks.emplace_back();
+        if (found == nullptr)
             report.Add(file, std::string(reference.name()) + " " + code, "no such entry in perks.xml");
         std::string* const fields[] = {&perk.value, &perk.valueType, &perk.arc};
         for (std::size_t index = 0; index < std::size(fields); ++index) {

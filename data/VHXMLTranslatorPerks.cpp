@@ -16,27 +16,39 @@ int PerkKind(const char* elementName)
         return Perk::kArmor;
     return Perk::kPerk;
 }
-
 } // namespace
 
 void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& file)
 {
+    // Read once per reading, after the catalogues were emptied.
+    perkList.clear();
+    perkIndex.clear();
+    perkIndexIgnoringCase.clear();
+    perkMap.clear();
     if (std::strcmp(root.name(), "perklist") != 0) {
         report.Add(file, root.name(), "the root element must be perklist; no perks read");
         return;
     }
-    for (pugi::xml_node element : ChildElements(root)) {
-        Perk perk;
-        if (!ReadPerk(element, file, perk))
+    const std::size_t entries = CountChildElements(root);
+    perkList.reserve(entries);
+    perkIndex.reserve(entries * 3);
+    perkIndexIgnoringCase.reserve(entries * 3);
+    for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
+        if (element.type() != pugi::node_element)
             continue;
+        Perk& perk = perkList.emplace_back();
+        if (!ReadPerk(element, file, perk)) {
+            perkList.pop_back();
+            continue;
+        }
         // Cards name a perk by its code, short name or name; the name wins a key that
         // several spellings share, the same order Perk::Matches looks in.
+        const std::size_t number = perkList.size() - 1;
         for (const std::string* key : {&perk.code, &perk.shortName, &perk.name}) {
             if (key->empty())
                 continue;
-            const auto entry = perkMap.insert_or_assign(*key, perk).first;
-            perkIndex.insert_or_assign(*key, &entry->second);
-            perkIndexIgnoringCase.insert_or_assign(LowerCase(*key), &entry->second);
+            perkIndex.insert_or_assign(*key, number);
+            perkIndexIgnoringCase.insert_or_assign(*key, number);
         }
     }
 }
@@ -47,7 +59,7 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
     const char* attributes[std::size(kAttributes)];
     AttributeValues(element, kAttributes, attributes);
     perk.type = PerkKind(element.name());
-    perk.code = TrimControls(attributes[0]);
+    perk.code.assign(TrimmedView(attributes[0]));
     perk.useValue = std::strcmp(attributes[1], "true") == 0;
     perk.useValueType = std::strcmp(attributes[2], "true") == 0;
     perk.useArc = std::strcmp(attributes[3], "true") == 0;
@@ -57,13 +69,19 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
                                    &perk.value, &perk.arc,       &perk.valueType};
     pugi::xml_node children[std::size(kChildren)];
     FirstChildElements(element, kChildren, children);
+    std::string buffer;
     for (std::size_t index = 0; index < std::size(kChildren); ++index) {
-        if (!ElementText(children[index], *fields[index])) {
+        // Most elements hold one text piece, kept in the element itself.
+        if (!children[index].first_child()) {
+            fields[index]->assign(TrimmedView(children[index].value()));
+            continue;
+        }
+        if (!ElementText(children[index], buffer)) {
             report.Add(file, std::string(element.name()) + " " + perk.code,
                        std::string(kChildren[index]) + " holds elements where a text was expected; skipped");
             return false;
         }
-        *fields[index] = TrimControls(*fields[index]);
+        fields[index]->assign(TrimmedView(buffer));
     }
     if (perk.code.empty() && perk.shortName.empty() && perk.name.empty()) {
         report.Add(file, element.name(), "an entry needs a code, short name or name; skipped");
@@ -75,11 +93,10 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
 const Perk* VHXMLTranslator::FindPerk(std::string_view key) const
 {
     // The key as written first: two perks whose keys differ in letter case only stay apart.
-    const auto exact = perkIndex.find(key);
-    if (exact != perkIndex.end())
-        return exact->second;
-    const auto found = perkIndexIgnoringCase.find(LowerCase(std::string(key)));
-    return found == perkIndexIgnoringCase.end() ? nullptr : found->second;
+    if (const auto exact = perkIndex.find(key); exact != perkIndex.end())
+        return &perkList[exact->second];
+    const auto found = perkIndexIgnoringCase.find(key);
+    return found == perkIndexIgnoringCase.end() ? nullptr : &perkList[found->second];
 }
 
 Perk VHXMLTranslator::GetPerk(const std::string& key)
@@ -93,5 +110,9 @@ Perk VHXMLTranslator::GetPerk(const std::string& key)
 std::map<std::string, Perk> VHXMLTranslator::GetAllPerks()
 {
     LoadBaseFiles();
+    if (perkMap.empty()) {
+        for (const auto& [key, number] : perkIndex)
+            perkMap.emplace(key, perkList[number]);
+    }
     return perkMap;
 }

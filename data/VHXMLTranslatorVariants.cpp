@@ -7,6 +7,9 @@
 #include "platform/VHPlatform.h"
 
 #include <filesystem>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -28,13 +31,27 @@ struct VHXMLTranslator::VariantScratch {
     Unit workUnit{unit};
     CombatGroup workGroup{group};
     Roster workRoster{roster};
+
+    // The work objects as new, but for the card the work unit carries.
+    void ResetAllButCard()
+    {
+        Datacard card = std::move(workUnit.datacard);
+        workUnit = unit;
+        workUnit.datacard = std::move(card);
+        workGroup = group;
+        workRoster = roster;
+    }
 };
 
 void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
 {
+    if (variants.empty())
+        return;
     // A variant may start from another variant, so each is built after its base: by name,
-    // the last definition of a name is the one that counts (as a later store replaces).
-    std::map<std::string, std::size_t> byName;
+    // the last definition of a name is the one that counts (as a later store replaces). The
+    // names are views of the variants', which stay where they are until the end.
+    std::unordered_map<std::string_view, std::size_t> byName;
+    byName.reserve(variants.size());
     for (std::size_t index = 0; index < variants.size(); ++index) {
         const auto [entry, inserted] = byName.emplace(variants[index].name, index);
         if (!inserted) {
@@ -44,19 +61,19 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
         }
     }
 
-    if (variants.empty())
-        return;
     VariantScratch scratch;
     scratch.group.currentDef.reader = this;
     scratch.workGroup.currentDef.reader = this;
     std::vector<BuildMark> marks(variants.size(), BuildMark::Waiting);
+    std::vector<std::size_t> chain;
     for (std::size_t first = 0; first < variants.size(); ++first) {
-        if (marks[first] != BuildMark::Waiting || byName[variants[first].name] != first)
+        if (marks[first] != BuildMark::Waiting || byName.find(variants[first].name)->second != first)
             continue;
         // Walk down the chain of bases to the first one already there, then build upwards.
-        std::vector<std::size_t> chain{first};
+        chain.assign(1, first);
         marks[first] = BuildMark::Building;
         bool buildable = true;
+        auto base = datacardMap.end();
         while (true) {
             const PendingVariant& top = variants[chain.back()];
             const auto baseVariant = byName.find(top.base);
@@ -77,14 +94,17 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
                 chain.push_back(baseVariant->second);
                 continue;
             }
-            if (baseVariant == byName.end() && datacardMap.find(top.base) == datacardMap.end()) {
+            // A base variant built before is in the catalogue under its name.
+            base = datacardMap.find(top.base);
+            if (base == datacardMap.end()) {
                 report.Add(top.file, "variant " + top.name,
                            "its base card \"" + top.base + "\" does not exist; skipped");
                 buildable = false;
             }
             break;
         }
-        // A variant whose base chain failed is not built either; each is reported once.
+        // A variant whose base chain failed is not built either; each is reported once. Up the
+        // chain, each variant's base is the one stored just before it.
         for (auto index = chain.rbegin(); index != chain.rend(); ++index) {
             marks[*index] = buildable ? BuildMark::Done : BuildMark::Failed;
             if (!buildable) {
@@ -93,31 +113,28 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
                                "its base \"" + variants[*index].base + "\" was not built; skipped");
                 continue;
             }
-            BuildVariant(variants[*index], scratch);
+            base = BuildVariant(variants[*index], base, scratch);
         }
     }
 }
 
-void VHXMLTranslator::BuildVariant(const PendingVariant& variant, VariantScratch& scratch)
+std::map<std::string, Datacard>::iterator
+VHXMLTranslator::BuildVariant(const PendingVariant& variant, std::map<std::string, Datacard>::iterator base,
+                              VariantScratch& scratch)
 {
-    const auto baseEntry = datacardMap.find(variant.base);
-    if (baseEntry == datacardMap.end())
-        return;
-    Datacard card = baseEntry->second;
+    // The card stays on the work unit from operation to operation; an operation may replace it
+    // with another card altogether.
+    Datacard& card = scratch.workUnit.datacard;
+    card = base->second;
     card.cardName = variant.name;
     card.baseName = variant.base;
     card.SetName(variant.name);
     card.variantNames.clear();
-    baseEntry->second.variantNames.insert(variant.name);
-    const std::string basePicture = baseEntry->second.GetImageFile();
+    base->second.variantNames.insert(variant.name);
 
     for (const Operation& operation : variant.operations) {
-        scratch.workUnit = scratch.unit;
-        scratch.workUnit.datacard = std::move(card);
-        scratch.workGroup = scratch.group;
-        scratch.workRoster = scratch.roster;
+        scratch.ResetAllButCard();
         operation.Apply(&scratch.workUnit, &scratch.workGroup, &scratch.option, &scratch.workRoster);
-        card = std::move(scratch.workUnit.datacard);
     }
 
     // A variant without a picture of its own shows its base card's.
@@ -135,6 +152,9 @@ void VHXMLTranslator::BuildVariant(const PendingVariant& variant, VariantScratch
         }
     }
     if (!found)
-        card.SetStat("image", basePicture);
-    datacardMap.insert_or_assign(variant.name, std::move(card));
+        card.SetStat("image", base->second.GetImageFile());
+    // A variant's name is mostly its base's name and a word: it then belongs next to its base,
+    // and the hint spares the search.
+    const auto place = variant.name < base->first ? base : std::next(base);
+    return datacardMap.insert_or_assign(place, variant.name, std::move(card));
 }

@@ -7,13 +7,19 @@
 
 void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
 {
-    card.weapons.reserve(card.weapons.size() + CountChildElements(weapons));
-    for (pugi::xml_node child = weapons.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (std::strcmp(child.name(), "weapon") != 0) {
-            Platform().DebugOutput(std::string("  Invalid weapon node name: ") + child.name());
-            report.Add(file, child.name(), "not a weapon element; skipped");
+    // The elements are listed first, so that the mounts go into a vector made large enough once.
+    weaponRefNodes.clear();
+    for (pugi::xml_node child = weapons.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            weaponRefNodes.push_back(child);
+    card.weapons.reserve(card.weapons.size() + weaponRefNodes.size());
+    for (const pugi::xml_node child : weaponRefNodes) {
+        const char* name = child.name();
+        if (std::strcmp(name, "weapon") != 0) {
+            VHPlatform& platform = Platform();
+            if (platform.DebugEnabled())
+                platform.DebugOutput(std::string("  Invalid weapon node name: ") + name);
+            report.Add(file, name, "not a weapon element; skipped");
             continue;
         }
         ReadWeaponRef(child, file, card.weapons.emplace_back());
@@ -37,7 +43,9 @@ void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& fi
     if (const std::shared_ptr<const Weapon>* found = FindWeapon(mount.code)) {
         mount.SetWeapon(*found);
     } else {
-        Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
+        VHPlatform& platform = Platform();
+        if (platform.DebugEnabled())
+            platform.DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
         report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
     }
 }

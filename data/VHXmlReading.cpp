@@ -71,14 +71,3 @@ std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent, const char* nam
             children.push_back(child);
     return children;
 }
-
-std::string TrimControls(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.substr(begin, end - begin);
-}

@@ -26,20 +26,31 @@ std::string_view ElementTextView(pugi::xml_node element, std::string& buffer);
 // The first child element of that name; an empty node when there is none.
 pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name);
 
+// Whether two names are equal; compared in place, as names are short and mostly differ at once.
+inline bool SameName(const char* left, const char* right)
+{
+    for (; *left == *right; ++left, ++right)
+        if (*left == '\0')
+            return true;
+    return false;
+}
+
 // FirstChildElement for each of the names, in one pass over the children: found[index] is the
 // first child element named names[index], an empty node when there is none.
 template <std::size_t Count>
 void FirstChildElements(pugi::xml_node parent, const char* const (&names)[Count],
                         pugi::xml_node (&found)[Count])
 {
+    bool taken[Count] = {};
     std::size_t missing = Count;
     for (pugi::xml_node child = parent.first_child(); child && missing > 0; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
         const char* name = child.name();
         for (std::size_t index = 0; index < Count; ++index) {
-            if (!found[index] && name[0] == names[index][0] && std::strcmp(name, names[index]) == 0) {
+            if (!taken[index] && SameName(name, names[index])) {
                 found[index] = child;
+                taken[index] = true;
                 --missing;
                 break;
             }
@@ -59,8 +70,7 @@ void AttributeValues(pugi::xml_node element, const char* const (&names)[Count], 
          attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
         for (std::size_t index = 0; index < Count; ++index) {
-            if (values[index] == nullptr && name[0] == names[index][0] &&
-                std::strcmp(name, names[index]) == 0) {
+            if (values[index] == nullptr && SameName(name, names[index])) {
                 values[index] = attribute.value();
                 break;
             }
@@ -77,6 +87,3 @@ std::size_t CountChildElements(pugi::xml_node parent);
 // The child elements in document order; with a name, only those of that name.
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent);
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent, const char* name);
-
-// The text without its leading and trailing characters of code 32 and below.
-std::string TrimControls(const std::string& text);

@@ -57,12 +57,8 @@ bool VHStatMap::try_emplace(std::string_view key, std::string_view value)
     return true;
 }
 
-void VHStatMap::insert_or_assign(std::string_view key, std::string_view value)
+void VHStatMap::InsertOrAssignWithin(std::string_view key, std::string_view value)
 {
-    if (entries.empty() || std::string_view(entries.back().first) < key) {
-        entries.emplace_back(key, value);
-        return;
-    }
     const auto place = LowerBound(key);
     if (place != entries.end() && place->first == key)
         place->second.assign(value);

@@ -36,7 +36,13 @@ public:
     bool try_emplace(std::string_view key, std::string_view value);
     // Sets the stat, adding it when absent. A key after every key present is appended without a
     // search, so stats given in order are read in one pass.
-    void insert_or_assign(std::string_view key, std::string_view value);
+    void insert_or_assign(std::string_view key, std::string_view value)
+    {
+        if (entries.empty() || std::string_view(entries.back().first) < key)
+            entries.emplace_back(key, value);
+        else
+            InsertOrAssignWithin(key, value);
+    }
     // Removes the stat; true when there was one.
     bool erase(std::string_view key);
 
@@ -44,6 +50,7 @@ public:
 
 private:
     std::vector<value_type>::iterator LowerBound(std::string_view key);
+    void InsertOrAssignWithin(std::string_view key, std::string_view value);
 
     std::vector<value_type> entries;
 };

@@ -114,18 +114,59 @@ std::string UpperCase(const std::string& text)
 
 std::string Trim(const std::string& text)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-        --last;
-    return text.substr(first, last - first);
+    return std::string(TrimmedView(text));
 }
 
-bool SameTextIgnoringCase(const std::string& left, const std::string& right)
+std::string_view TrimmedView(std::string_view text)
 {
-    return left.size() == right.size() && LowerCase(left) == LowerCase(right);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.remove_suffix(1);
+    return text;
+}
+
+namespace {
+
+// The byte at index as LowerCase leaves it. LowerCase lowers A to Z, and the second byte of
+// U+00C0 to U+00DE (C3 80 to C3 9E, less C3 97); C3 is never a second byte itself, so the byte
+// before tells whether a byte is such a second byte.
+unsigned char LoweredByte(std::string_view text, std::size_t index)
+{
+    const auto byte = static_cast<unsigned char>(text[index]);
+    if (byte >= 'A' && byte <= 'Z')
+        return static_cast<unsigned char>(byte + 0x20);
+    if (byte >= 0x80 && byte <= 0x9E && byte != 0x97 && index > 0 &&
+        static_cast<unsigned char>(text[index - 1]) == 0xC3)
+        return static_cast<unsigned char>(byte + 0x20);
+    return byte;
+}
+
+} // namespace
+
+bool SameTextIgnoringCase(std::string_view left, std::string_view right)
+{
+    // LowerCase keeps the length, and never makes a C3 byte, so texts that are equal after it are
+    // equal byte by byte once each byte is lowered.
+    if (left.size() != right.size())
+        return false;
+    for (std::size_t index = 0; index < left.size(); ++index) {
+        if (left[index] != right[index] && LoweredByte(left, index) != LoweredByte(right, index))
+            return false;
+    }
+    return true;
+}
+
+std::size_t TextHashIgnoringCase::operator()(std::string_view text) const
+{
+    // FNV-1a over the bytes with their 0x20 bit set: lowering only ever sets that bit, so texts
+    // equal ignoring case hash alike.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : text) {
+        hash ^= static_cast<unsigned char>(byte) | 0x20U;
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 int StrToIntDef(std::string_view text, int defaultValue)

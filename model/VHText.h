@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,25 @@ std::string UpperCase(const std::string& text);
 // The text without its leading and trailing characters of code 32 and below (blanks and control
 // characters, NUL included).
 std::string Trim(const std::string& text);
+// Trim without a copy: the part of the text that Trim keeps.
+std::string_view TrimmedView(std::string_view text);
 
 // True when both texts are equal after LowerCase.
-bool SameTextIgnoringCase(const std::string& left, const std::string& right);
+bool SameTextIgnoringCase(std::string_view left, std::string_view right);
+
+// Hash and equality of texts as LowerCase leaves them, so that a hashed container is looked up
+// ignoring case by any text, without a lower-cased copy of it.
+struct TextHashIgnoringCase {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct TextEqualIgnoringCase {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const
+    {
+        return SameTextIgnoringCase(left, right);
+    }
+};
 
 // A number read with a default: optional leading blanks, an optional sign, then decimal
 // digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X". Anything else (the empty

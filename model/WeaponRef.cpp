@@ -3,11 +3,14 @@
 #include "model/VHText.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-const char* const kReloadTrait = "R";
+// The reload trait's code: one letter.
+constexpr char kReloadLetter = 'R';
+constexpr std::string_view kReloadTrait(&kReloadLetter, 1);
 
 bool IsBlank(char c)
 {
@@ -65,9 +68,14 @@ template <typename Add> void ForEachTraitCode(const std::string& text, Add add)
     }
 }
 
-bool HasTrait(const VHWeaponTraitVector& traits, const std::string& code)
+bool HasTrait(const VHWeaponTraitVector& traits, std::string_view code)
 {
     return std::any_of(traits.begin(), traits.end(), [&](const WeaponTrait& t) { return t.code == code; });
+}
+
+void RemoveTraits(VHWeaponTraitVector& traits, std::string_view code)
+{
+    std::erase_if(traits, [&](const WeaponTrait& trait) { return trait.code == code; });
 }
 
 } // namespace
@@ -96,16 +104,16 @@ void WeaponRef::SetReloads(bool reloads)
 {
     if (!reloads) {
         if (!traits.empty())
-            RemoveTrait(kReloadTrait);
+            RemoveTraits(traits, kReloadTrait);
         return;
     }
     if (!HasTrait(traits, kReloadTrait))
-        traits.emplace_back(kReloadTrait);
+        traits.emplace_back().code.push_back(kReloadLetter);
 }
 
 void WeaponRef::RemoveTrait(const std::string& traitCode)
 {
-    std::erase_if(traits, [&](const WeaponTrait& trait) { return trait.code == traitCode; });
+    RemoveTraits(traits, traitCode);
 }
 
 std::string WeaponRef::GetTraitsText() const

@@ -26,16 +26,21 @@ TEST_P(ElementTextRead, TakesTextsAndRefusesElements)
 {
     VHXmlDocument document;
     std::string text = "left over";
-    EXPECT_EQ(ElementText(Parse(document, GetParam().xml), text), GetParam().readable);
+    const pugi::xml_node element = Parse(document, GetParam().xml);
+    EXPECT_EQ(ElementText(element, text), GetParam().readable);
     EXPECT_EQ(text, GetParam().text);
+    std::string buffer;
+    EXPECT_EQ(ElementTextView(element, buffer), GetParam().text) << "the view reads what the copy reads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, ElementTextRead,
                          testing::Values(TextCase{"PlainText", "<a> x y </a>", true, " x y "},
                                          TextCase{"Empty", "<a/>", true, ""},
                                          TextCase{"Cdata", "<a><![CDATA[<b>]]></a>", true, "<b>"},
+                                         TextCase{"TextAroundCdata", "<a>x<![CDATA[y]]>z</a>", true, "xyz"},
                                          TextCase{"CommentInsideIsNoData", "<a>x<!-- c -->y</a>", true, "xy"},
                                          TextCase{"ChildElement", "<a>x<b/>y</a>", false, ""},
+                                         TextCase{"ChildElementFirst", "<a><b/>y</a>", false, ""},
                                          TextCase{"EscapedCharacters", "<a>&lt;&amp;&gt;</a>", true, "<&>"}),
                          [](const testing::TestParamInfo<TextCase>& info) {
                              return std::string(info.param.name);
@@ -103,12 +108,6 @@ TEST(VHXmlReading, OnePassReadsWhatAttributeTextReads)
 
     AttributeValues(pugi::xml_node(), kNames, values);
     EXPECT_STREQ(values[0], "");
-}
-
-TEST(VHXmlReading, TrimControlsRemovesBlanksAndControlCharacters)
-{
-    EXPECT_EQ(TrimControls(" \t\r\n Iron Nerve \n"), "Iron Nerve");
-    EXPECT_EQ(TrimControls("   "), "");
 }
 
 } // namespace

@@ -97,8 +97,10 @@ TEST(Trim, DropsBlanksAndControlCharactersAtBothEnds)
         {"the empty text", "", ""},
         {"bytes above 127 stay", "\xC3\xA9 ", "\xC3\xA9"},
     };
-    for (const Case& testCase : cases)
+    for (const Case& testCase : cases) {
         EXPECT_EQ(Trim(testCase.text), testCase.expected) << testCase.name;
+        EXPECT_EQ(TrimmedView(testCase.text), testCase.expected) << testCase.name;
+    }
 }
 
 TEST(SameTextIgnoringCase, ComparesAfterFolding)
@@ -108,6 +110,47 @@ TEST(SameTextIgnoringCase, ComparesAfterFolding)
     EXPECT_TRUE(SameTextIgnoringCase("", ""));
     EXPECT_FALSE(SameTextIgnoringCase("LAC", "LACs"));
     EXPECT_FALSE(SameTextIgnoringCase("MRP", "MRL"));
+}
+
+TEST(SameTextIgnoringCase, AgreesWithLowerCaseAndTheHash)
+{
+    // Latin-1 capitals, the multiplication sign (no letter), a C3 byte without its second byte,
+    // second bytes after another lead byte, and signs one bit away from letters.
+    const std::string texts[] = {"",
+                                 "a",
+                                 "A",
+                                 "@",
+                                 "`",
+                                 "[",
+                                 "{",
+                                 "Gun",
+                                 "gUN",
+                                 "\xC3\x89",
+                                 "\xC3\xA9",
+                                 "\xC3\x97",
+                                 "\xC3\xB7",
+                                 "\xC3",
+                                 "\xC3\xC3\x89",
+                                 "\xC3\xC3\xA9",
+                                 "\xC4\x89",
+                                 "\xC4\xA9",
+                                 "\x89",
+                                 "\xA9",
+                                 "\xC3\x89\x89",
+                                 "\xC3\xA9\x89",
+                                 "\xC3\xA9\xA9",
+                                 "LONG NAME \xC3\x80",
+                                 "long name \xC3\xA0"};
+    const TextHashIgnoringCase hash;
+    for (const std::string& left : texts) {
+        for (const std::string& right : texts) {
+            const bool same = LowerCase(left) == LowerCase(right);
+            EXPECT_EQ(SameTextIgnoringCase(left, right), same) << left << " / " << right;
+            if (same) {
+                EXPECT_EQ(hash(left), hash(right)) << left << " / " << right;
+            }
+        }
+    }
 }
 
 TEST(StrToIntDef, ReadsNumbersAndFallsBackToTheDefault)
