@@ -66,10 +66,7 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
 void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
 {
     // One pass gathers the references, so that the card's list is sized once.
-    perkReferences.clear();
-    for (pugi::xml_node reference = perks.first_child(); reference; reference = reference.next_sibling())
-        if (reference.type() == pugi::node_element)
-            perkReferences.push_back(reference);
+    ChildElements(perks, perkReferences);
     card.perks.reserve(card.perks.size() + perkReferences.size());
     static const char* const kAttributes[] = {"code", "value", "valueType", "arc"};
     const char* attributes[std::size(kAttributes)];

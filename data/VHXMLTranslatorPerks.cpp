@@ -29,10 +29,6 @@ void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& 
         report.Add(file, root.name(), "the root element must be perklist; no perks read");
         return;
     }
-    const std::size_t entries = CountChildElements(root);
-    perkList.reserve(entries);
-    perkIndex.reserve(entries * 3);
-    perkIndexIgnoringCase.reserve(entries * 3);
     for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
         if (element.type() != pugi::node_element)
             continue;

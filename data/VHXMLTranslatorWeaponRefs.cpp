@@ -8,10 +8,7 @@
 void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
 {
     // The elements are listed first, so that the mounts go into a vector made large enough once.
-    weaponRefNodes.clear();
-    for (pugi::xml_node child = weapons.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
-            weaponRefNodes.push_back(child);
+    ChildElements(weapons, weaponRefNodes);
     card.weapons.reserve(card.weapons.size() + weaponRefNodes.size());
     for (const pugi::xml_node child : weaponRefNodes) {
         const char* name = child.name();

@@ -45,22 +45,19 @@ pugi::xml_node FirstChildElement(pugi::xml_node parent, const char* name)
     return {};
 }
 
-std::size_t CountChildElements(pugi::xml_node parent)
-{
-    std::size_t count = 0;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
-            ++count;
-    return count;
-}
-
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent)
 {
     std::vector<pugi::xml_node> children;
+    ChildElements(parent, children);
+    return children;
+}
+
+void ChildElements(pugi::xml_node parent, std::vector<pugi::xml_node>& children)
+{
+    children.clear();
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element)
             children.push_back(child);
-    return children;
 }
 
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent, const char* name)

@@ -81,9 +81,8 @@ void AttributeValues(pugi::xml_node element, const char* const (&names)[Count], 
             value = "";
 }
 
-// How many child elements the element has.
-std::size_t CountChildElements(pugi::xml_node parent);
-
 // The child elements in document order; with a name, only those of that name.
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent);
+// ChildElements into a list kept by the caller, whose memory serves again.
+void ChildElements(pugi::xml_node parent, std::vector<pugi::xml_node>& children);
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent, const char* name);
