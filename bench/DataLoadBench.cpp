@@ -19,7 +19,8 @@ const std::string kDataDir = VH_SYNTHETIC_DATA_DIR;
 const char* const kBaseFiles[] = {"rulesets.xml", "weapons.xml", "perks.xml"};
 
 // What the reader asks of pugixml for a UTF-8 file without carriage returns, as every
-// synthetic file is: no comments, no processing instructions, no line-end pass.
+// synthetic file is: no comments, no processing instructions, no line-end pass, an element's
+// first text kept in the element.
 constexpr unsigned kParseOptions =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
 
