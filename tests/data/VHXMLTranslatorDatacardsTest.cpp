@@ -49,11 +49,11 @@ TEST_F(VHXMLTranslatorDatacards, BaseCardFromItsFile)
     EXPECT_EQ(card.cardName, "Tessar");
     EXPECT_EQ(card.type, "Hover");
     EXPECT_EQ(card.stats, (VHStatMap{{"armor", "4"},
-                                                              {"damage1", "S"},
-                                                              {"damage2", "S"},
-                                                              {"faction", "Tessar League"},
-                                                              {"movement1Type", "H"},
-                                                              {"name", "Tessar"}}));
+                                     {"damage1", "S"},
+                                     {"damage2", "S"},
+                                     {"faction", "Tessar League"},
+                                     {"movement1Type", "H"},
+                                     {"name", "Tessar"}}));
     EXPECT_EQ(card.variantNames, std::set<std::string>{"Tessar Vel"});
 }
 
