@@ -105,9 +105,9 @@ bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path,
     if (debug)
         platform.DebugOutput("   Loading datacard: " + cardName);
 
+    // A faction element that holds elements reads as empty.
     std::string faction;
-    if (!ElementText(factionNode, faction))
-        faction.clear();
+    ElementText(factionNode, faction);
     ReadStats(card, statsNode, path, name, faction);
     if (faction.empty() && debug)
         platform.DebugOutput("No faction found in " + card.GetName());

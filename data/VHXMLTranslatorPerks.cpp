@@ -20,7 +20,7 @@ int PerkKind(const char* elementName)
 
 void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& file)
 {
-    // Read once per reading, after the catalogues were emptied.
+    // Every reading starts from an empty catalogue.
     perkList.clear();
     perkIndex.clear();
     perkIndexIgnoringCase.clear();
@@ -29,9 +29,7 @@ void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& 
         report.Add(file, root.name(), "the root element must be perklist; no perks read");
         return;
     }
-    for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
-        if (element.type() != pugi::node_element)
-            continue;
+    for (pugi::xml_node element : ChildElements(root)) {
         Perk& perk = perkList.emplace_back();
         if (!ReadPerk(element, file, perk)) {
             perkList.pop_back();
@@ -67,11 +65,6 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
     FirstChildElements(element, kChildren, children);
     std::string buffer;
     for (std::size_t index = 0; index < std::size(kChildren); ++index) {
-        // Most elements hold one text piece, kept in the element itself.
-        if (!children[index].first_child()) {
-            fields[index]->assign(TrimmedView(children[index].value()));
-            continue;
-        }
         if (!ElementText(children[index], buffer)) {
             report.Add(file, std::string(element.name()) + " " + perk.code,
                        std::string(kChildren[index]) + " holds elements where a text was expected; skipped");

@@ -8,9 +8,7 @@
 
 namespace {
 
-// The reload trait's code: one letter.
-constexpr char kReloadLetter = 'R';
-constexpr std::string_view kReloadTrait(&kReloadLetter, 1);
+constexpr std::string_view kReloadTrait = "R";
 
 bool IsBlank(char c)
 {
@@ -108,7 +106,7 @@ void WeaponRef::SetReloads(bool reloads)
         return;
     }
     if (!HasTrait(traits, kReloadTrait))
-        traits.emplace_back().code.push_back(kReloadLetter);
+        traits.emplace_back().code = kReloadTrait;
 }
 
 void WeaponRef::RemoveTrait(const std::string& traitCode)

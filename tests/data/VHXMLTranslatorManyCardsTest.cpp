@@ -1,3 +1,4 @@
+#include "DataFolderFiles.h"
 #include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
@@ -14,10 +15,8 @@ class VHXMLTranslatorManyCards : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(folder.path / "datacards");
-        Write("rulesets.xml", "<rulesets/>");
-        Write("weapons.xml", "<weapons><Weapon><Name>Gun</Name><Damage>x1</Damage></Weapon></weapons>");
-        Write("perks.xml", "<perklist><perk code='P'><name>Perk</name></perk></perklist>");
+        WriteDataFolder(folder, "<Weapon><Name>Gun</Name><Damage>x1</Damage></Weapon>",
+                        "<perk code='P'><name>Perk</name></perk>");
         for (int index = 0; index < kCards; ++index) {
             const std::string name = CardName(index);
             // Every 50th card lacks its type, so faults are spread over the listing.

@@ -1,3 +1,4 @@
+#include "DataFolderFiles.h"
 #include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
@@ -13,10 +14,7 @@ class VHXMLTranslatorPerkKeys : public testing::Test {
 protected:
     void WriteFolder(const std::string& perkList, const std::string& cardPerks = "")
     {
-        std::filesystem::create_directories(folder.path / "datacards");
-        Write("rulesets.xml", "<rulesets/>");
-        Write("weapons.xml", "<weaponlist/>");
-        Write("perks.xml", "<perklist>" + perkList + "</perklist>");
+        WriteDataFolder(folder, "", perkList);
         Write("datacards/Card.xml", "<datacard><name>Card</name><type>Walker</type><faction>F</faction>"
                                     "<stats><armor>3</armor><perks>" +
                                         cardPerks + "</perks></stats></datacard>");

@@ -1,3 +1,4 @@
+#include "DataFolderFiles.h"
 #include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
@@ -41,18 +42,12 @@ TEST(VHXMLTranslatorStatOrder, EveryCardKeepsItsOwnStatsWhateverTheOrderBefore)
          {{"armor", "2"}, {"comm", "3"}, {"size", "1"}}},
     };
     const TempFolder folder;
-    std::filesystem::create_directories(folder.path / "datacards");
-    auto write = [&folder](const std::string& name, const std::string& text) {
-        TempFolder::Write(folder / name, text);
-    };
-    write("rulesets.xml", "<rulesets/>");
-    write("weapons.xml", "<weapons/>");
-    write("perks.xml", "<perklist/>");
+    WriteDataFolder(folder);
     for (const StatCard& card : cards)
-        write(std::string("datacards/") + card.file + ".xml",
-              std::string("<datacard><name>") + card.file +
-                  "</name><type>Walker</type><faction>F</faction><stats>" + card.stats +
-                  "</stats></datacard>");
+        TempFolder::Write(folder / (std::string("datacards/") + card.file + ".xml"),
+                          std::string("<datacard><name>") + card.file +
+                              "</name><type>Walker</type><faction>F</faction><stats>" + card.stats +
+                              "</stats></datacard>");
 
     RecordingPlatform platform;
     VHXMLTranslator reader(folder.path.string());

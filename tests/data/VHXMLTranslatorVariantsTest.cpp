@@ -1,3 +1,4 @@
+#include "DataFolderFiles.h"
 #include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
@@ -61,12 +62,8 @@ class VHXMLTranslatorVariants : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(folder.path / "datacards");
-        Write("rulesets.xml", "<rulesets/>");
-        Write("weapons.xml", "<weapons><Weapon><Name>Gun</Name><Damage>x1</Damage></Weapon>"
-                             "<Weapon><Name>Spare</Name><Damage>x1</Damage></Weapon>"
-                             "</weapons>");
-        Write("perks.xml", "<perklist/>");
+        WriteDataFolder(folder, "<Weapon><Name>Gun</Name><Damage>x1</Damage></Weapon>"
+                                "<Weapon><Name>Spare</Name><Damage>x1</Damage></Weapon>");
     }
     void Write(const std::string& name, const std::string& text) { TempFolder::Write(folder / name, text); }
     // The probe card with the variants (each "name|operations") in this order.

@@ -1,3 +1,4 @@
+#include "DataFolderFiles.h"
 #include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "data/VHXMLTranslator.h"
@@ -14,10 +15,7 @@ class VHXMLTranslatorWeaponLookup : public testing::Test {
 protected:
     void WriteFolder(const std::string& weaponList, const std::string& cardWeapons = "")
     {
-        std::filesystem::create_directories(folder.path / "datacards");
-        Write("rulesets.xml", "<rulesets/>");
-        Write("weapons.xml", "<weaponlist>" + weaponList + "</weaponlist>");
-        Write("perks.xml", "<perklist/>");
+        WriteDataFolder(folder, weaponList);
         Write("datacards/Card.xml", "<datacard><name>Card</name><type>Walker</type><faction>F</faction>"
                                     "<stats><armor>3</armor></stats><weapons>" +
                                         cardWeapons + "</weapons></datacard>");
