@@ -2,7 +2,8 @@
 # Builds, tests and runs Vornhald. Installs the Debian packages it needs when missing.
 #   ./dev.sh run    build the program and start it on the bundled data set
 #   ./dev.sh test   build everything and run every test, then the library's tests
-#                   again under AddressSanitizer and UndefinedBehaviorSanitizer
+#                   again under AddressSanitizer and UndefinedBehaviorSanitizer and the
+#                   data reader's under ThreadSanitizer
 #   ./dev.sh bench  build and run the benchmarks
 set -euo pipefail
 
@@ -43,6 +44,12 @@ run_tests() {
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
+
+    # The data reader reads card files on several threads.
+    echo "== Data reader tests under ThreadSanitizer"
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DVH_SANITIZE_THREADS=ON -DVH_BUILD_APP=OFF -DVH_BUILD_BENCH=OFF
+    cmake --build build-tsan -j "$jobs" --target data_tests
+    TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/data_tests
 }
 
 run_program() {

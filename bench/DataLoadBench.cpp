@@ -1,7 +1,8 @@
 // Loading a data folder is the first thing a user waits for. These benchmarks load a
 // synthetic folder (2,000 cards, 500 weapons, 300 perks) with the data reader, beside
 // pugixml alone parsing the same files in the same run; the reader should stay within
-// 1.5 times the bare parse.
+// 1.5 times the bare parse. The reader reads the card files on several threads: threads:0 is
+// the load the application makes, threads:1 the same work on one thread.
 
 #include "data/VHDataFolder.h"
 #include "data/VHXMLTranslator.h"
@@ -55,10 +56,12 @@ void ParseBuffer(std::string& bytes)
     return files;
 }
 
-// One whole load of the folder: every file read once, parsed and turned into the catalogues.
-[[gnu::noinline]] std::unique_ptr<VHXMLTranslator> LoadFolder()
+// One whole load of the folder: every file read once, parsed and turned into the catalogues, the
+// card files on that many threads (0: as many as the machine runs at once).
+[[gnu::noinline]] std::unique_ptr<VHXMLTranslator> LoadFolder(unsigned threads)
 {
     auto reader = std::make_unique<VHXMLTranslator>(kDataDir);
+    reader->SetReadingThreads(threads);
     reader->LoadBaseFiles();
     return reader;
 }
@@ -72,10 +75,12 @@ void BM_PugixmlParseOnly(benchmark::State& state)
 }
 BENCHMARK(BM_PugixmlParseOnly)->Unit(benchmark::kMillisecond);
 
+// The argument is the number of reading threads; 0 is what the application uses.
 void BM_LoadDataFolder(benchmark::State& state)
 {
+    const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        std::unique_ptr<VHXMLTranslator> reader = LoadFolder();
+        std::unique_ptr<VHXMLTranslator> reader = LoadFolder(threads);
         // Freeing the catalogues is not part of the wait for the data.
         state.PauseTiming();
         if (!reader->LoadBaseFiles() || !reader->GetLoadReport().Empty()) {
@@ -87,6 +92,14 @@ void BM_LoadDataFolder(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadDataFolder)->Unit(benchmark::kMillisecond);
+// Wall-clock time, since the card files are read on several threads.
+BENCHMARK(BM_LoadDataFolder)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

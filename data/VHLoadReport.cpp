@@ -1,8 +1,21 @@
 #include "data/VHLoadReport.h"
 
+#include <iterator>
+
 void VHLoadReport::Add(const std::string& file, const std::string& element, const std::string& reason)
 {
     entries.push_back({file, element, reason});
+}
+
+void VHLoadReport::Append(VHLoadReport&& other)
+{
+    if (entries.empty()) {
+        entries = std::move(other.entries);
+    } else {
+        entries.insert(entries.end(), std::make_move_iterator(other.entries.begin()),
+                       std::make_move_iterator(other.entries.end()));
+    }
+    other.entries.clear();
 }
 
 std::string VHLoadReport::ToText() const

@@ -18,6 +18,8 @@ struct VHLoadEntry {
 class VHLoadReport {
 public:
     void Add(const std::string& file, const std::string& element, const std::string& reason);
+    // Adds the other report's entries after these, in their order.
+    void Append(VHLoadReport&& other);
     void Clear() { entries.clear(); }
     bool Empty() const { return entries.empty(); }
     const std::vector<VHLoadEntry>& Entries() const { return entries; }

@@ -56,6 +56,10 @@ public:
     bool Reload();
     // Where unit pictures are looked for when a variant's own picture is checked.
     void SetImageFolders(const VHImageFolders& folders) { imageFolders = folders; }
+    // How many threads may read card files at once: 0 (the default) for as many as the machine
+    // runs at once, up to kMaxReadingThreads. Whatever the number, a load gives the same result.
+    void SetReadingThreads(unsigned count) { readingThreads = count; }
+    static constexpr unsigned kMaxReadingThreads = 8;
     // What the loads and queries so far skipped; emptied when a load starts.
     const VHLoadReport& GetLoadReport() const { return report; }
     void ClearLoadReport() { report.Clear(); }
@@ -193,14 +197,15 @@ private:
     std::string ReadText(pugi::xml_node element, const std::string& file);
     const std::string& RulesetsFile() const { return rulesetsPath; }
 
-    // Card files, read one after another; faults are reported against the file's path.
-    // Stores the card of the folder's file under its name less the extension and queues its
-    // variants; a file that cannot be read stores nothing. document and path (which ends up
-    // holding the file's path) are reused from file to file.
-    void LoadDatacardFile(const VHDataFolder& folder, const std::string& fileName, VHXmlDocument& document,
-                          std::string& path, std::vector<PendingVariant>& variants);
-    bool ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
-                      Datacard& card, std::vector<PendingVariant>& variants);
+    // Card files are read on several threads at once, each thread with a CardReader of its own that
+    // only looks weapons and perks up. What a file gives, its faults and debug texts included, is
+    // kept in the file's CardFile and taken into the catalogue in file order, so that the catalogue,
+    // the report and the debug texts are those of reading the files one after another.
+    class CardReader;
+    struct CardFile;
+    void ReadCardFiles(const VHDataFolder& folder, std::vector<CardFile>& files) const;
+    // The threads for reading that many card files.
+    unsigned ReadingThreads(std::size_t fileCount) const;
     // The objects a variant's operations are applied with, made once per reading.
     struct VariantScratch;
     void BuildVariants(std::vector<PendingVariant>& variants);
@@ -208,13 +213,6 @@ private:
     std::map<std::string, Datacard>::iterator BuildVariant(const PendingVariant& variant,
                                                            std::map<std::string, Datacard>::iterator base,
                                                            VariantScratch& scratch);
-    // The card's stats with its name (unless a stat gives its own) and its faction (when not
-    // empty, over a stat of that name).
-    void ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file, const std::string& name,
-                   const std::string& faction);
-    void ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file);
-    void ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file);
-    void ReadWeaponRef(pugi::xml_node weapon, const std::string& file, WeaponRef& mount);
 
     // Catalogues of weapons.xml and perks.xml.
     void ReadWeaponCatalogue(pugi::xml_node root, const std::string& file);
@@ -250,8 +248,6 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Weapon>, TextHashIgnoringCase,
                        TextEqualIgnoringCase>
         weaponIndex;
-    // ReadWeaponRefs' list of a card's weapon elements, kept from card to card.
-    std::vector<pugi::xml_node> weaponRefNodes;
     // The perk catalogue: every entry of perks.xml that could be read, once, in file order.
     std::vector<Perk> perkList;
     // Its entries (places in perkList) by their codes, short names and names, as written and
@@ -261,20 +257,8 @@ private:
         perkIndexIgnoringCase;
     // What GetAllPerks hands out, made on its first call: every entry under each of its keys.
     std::map<std::string, Perk> perkMap;
-    // The references of the perks element ReadPerkRefs is reading, kept from card to card.
-    std::vector<pugi::xml_node> perkReferences;
-    // ReadStats' memory from card to card. Card files list their stats in one order as a rule, and
-    // the map takes them in another: the last card's stat names in file order and the order they
-    // went into its map (the last of equal names only) serve every next card with the same names.
-    // A stat's text comes from its element, or for the card's name and faction from text.
-    struct StatSource {
-        const char* key;
-        pugi::xml_node element;
-        const std::string* text;
-    };
-    std::vector<std::string> statNames;
-    std::vector<std::size_t> statOrder;
-    std::vector<StatSource> statSources;
+    // How many threads read the card files; 0 for as many as the machine runs at once.
+    unsigned readingThreads = 0;
     VHImageFolders imageFolders;
     VHLoadReport report;
 

@@ -1,15 +1,15 @@
 #include "data/VHXMLTranslator.h"
+#include "data/VHXMLTranslatorCardReader.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
-#include "platform/VHPlatform.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <numeric>
 
-void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& file,
-                                const std::string& name, const std::string& faction)
+void VHXMLTranslator::CardReader::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& name,
+                                            const std::string& faction)
 {
     statSources.clear();
     bool sameNames = true;
@@ -27,7 +27,7 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
             continue;
         const char* key = child.name();
         if (key[0] == 'p' && std::strcmp(key, "perks") == 0) {
-            ReadPerkRefs(card, child, file);
+            ReadPerkRefs(card, child);
             continue;
         }
         add({key, child, nullptr});
@@ -63,7 +63,7 @@ void VHXMLTranslator::ReadStats(Datacard& card, pugi::xml_node stats, const std:
     }
 }
 
-void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const std::string& file)
+void VHXMLTranslator::CardReader::ReadPerkRefs(Datacard& card, pugi::xml_node perks)
 {
     // One pass gathers the references, so that the card's list is sized once.
     ChildElements(perks, perkReferences);
@@ -74,11 +74,11 @@ void VHXMLTranslator::ReadPerkRefs(Datacard& card, pugi::xml_node perks, const s
     for (const pugi::xml_node reference : perkReferences) {
         AttributeValues(reference, kAttributes, attributes);
         const char* code = attributes[0];
-        const Perk* found = FindPerk(code);
+        const Perk* found = translator.FindPerk(code);
         // Datacard::AddPerk without the extra copy
         Perk& perk = found != nullptr ? card.perks.emplace_back(*found) : card.perks.emplace_back();
         if (found == nullptr)
-            report.Add(file, std::string(reference.name()) + " " + code, "no such entry in perks.xml");
+            Report(std::string(reference.name()) + " " + code, "no such entry in perks.xml");
         std::string* const fields[] = {&perk.value, &perk.valueType, &perk.arc};
         for (std::size_t index = 0; index < std::size(fields); ++index) {
             if (*attributes[index + 1] != '\0')

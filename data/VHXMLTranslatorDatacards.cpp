@@ -1,6 +1,14 @@
 #include "data/VHXMLTranslator.h"
+#include "data/VHXMLTranslatorCardReader.h"
 #include "data/VHXmlReading.h"
 #include "platform/VHPlatform.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <iterator>
+#include <system_error>
+#include <thread>
 
 Datacard VHXMLTranslator::GetDatacard(const std::string& name)
 {
@@ -40,50 +48,96 @@ void VHXMLTranslator::LoadAllDatacards()
 
     const VHDataFolder folder(datacardDir);
     datacardFiles = folder.ListFiles("xml");
+    std::vector<CardFile> files(datacardFiles.size());
+    ReadCardFiles(folder, files);
+
+    VHPlatform& platform = Platform();
     std::vector<PendingVariant> variants;
-    // One document for every file, so that its buffer is reused.
-    VHXmlDocument document;
-    std::string path;
-    for (const std::string& fileName : datacardFiles)
-        LoadDatacardFile(folder, fileName, document, path, variants);
+    for (CardFile& file : files) {
+        for (const std::string& line : file.debugLines)
+            platform.DebugOutput(line);
+        report.Append(std::move(file.report));
+        std::move(file.variants.begin(), file.variants.end(), std::back_inserter(variants));
+        // A card of that name may be there already (from a file whose name differs in the letter
+        // case of its extension, or from the reading before): only a card that reads replaces it.
+        // The files are listed in byte order, which is nearly always the order of their names, so
+        // the card nearly always goes in at the catalogue's end.
+        if (file.read)
+            datacardMap.insert_or_assign(datacardMap.end(), std::move(file.name), std::move(file.card));
+    }
     // Every base card is in now, so a variant may name the card of any file as its base.
     BuildVariants(variants);
 }
 
-void VHXMLTranslator::LoadDatacardFile(const VHDataFolder& folder, const std::string& fileName,
-                                       VHXmlDocument& document, std::string& path,
-                                       std::vector<PendingVariant>& variants)
+unsigned VHXMLTranslator::ReadingThreads(std::size_t fileCount) const
 {
-    path.assign(datacardDir).append(fileName);
+    // Starting a thread costs about as much as reading a few files, so a small folder is read on
+    // fewer threads, down to the calling one alone.
+    constexpr std::size_t kFilesPerThread = 8;
+    unsigned threads = readingThreads;
+    if (threads == 0)
+        threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), kMaxReadingThreads);
+    return static_cast<unsigned>(std::clamp<std::size_t>(fileCount / kFilesPerThread, 1, threads));
+}
+
+void VHXMLTranslator::ReadCardFiles(const VHDataFolder& folder, std::vector<CardFile>& files) const
+{
+    const bool debug = Platform().DebugEnabled();
+    std::atomic<std::size_t> next{0};
+    // Each thread takes the next file not yet taken, until none is left.
+    auto readFiles = [this, &folder, &files, &next, debug] {
+        CardReader reader(*this, folder, debug);
+        for (std::size_t index = next++; index < files.size(); index = next++)
+            reader.ReadFile(datacardFiles[index], files[index]);
+    };
+
+    const unsigned threadCount = ReadingThreads(files.size());
+    std::vector<std::exception_ptr> faults(threadCount);
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(threadCount - 1);
+        for (unsigned helper = 1; helper < threadCount; ++helper) {
+            try {
+                threads.emplace_back([&readFiles, &fault = faults[helper]] {
+                    try {
+                        readFiles();
+                    } catch (...) {
+                        fault = std::current_exception();
+                    }
+                });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: those there are, this one included, read it all
+            }
+        }
+        try {
+            readFiles();
+        } catch (...) {
+            faults[0] = std::current_exception();
+        }
+    } // the threads are joined here
+    for (const std::exception_ptr& fault : faults)
+        if (fault)
+            std::rethrow_exception(fault);
+}
+
+void VHXMLTranslator::CardReader::ReadFile(const std::string& fileName, CardFile& result)
+{
+    file = &result;
+    path.assign(translator.datacardDir).append(fileName);
     // The listing matched the extension ignoring case, so the last four characters are it.
-    const std::string cardName = fileName.substr(0, fileName.size() - 4);
-    if (cardName.empty()) {
-        report.Add(path, "", "a card file needs a name before its extension; skipped");
+    result.name = fileName.substr(0, fileName.size() - 4);
+    if (result.name.empty()) {
+        Report("", "a card file needs a name before its extension; skipped");
         return;
     }
     if (!document.Load(folder, fileName, path)) {
-        report.Add(path, "", document.Reason() + "; card skipped");
+        Report("", document.Reason() + "; card skipped");
         return;
     }
-    // The files are listed in byte order, which is nearly always the order of their names: a new
-    // card is read straight into its place at the catalogue's end, and taken out again when it
-    // cannot be read.
-    const std::size_t size = datacardMap.size();
-    const auto entry = datacardMap.try_emplace(datacardMap.end(), cardName);
-    if (datacardMap.size() != size) {
-        if (!ReadDatacard(document.Root(), path, cardName, entry->second, variants))
-            datacardMap.erase(entry);
-        return;
-    }
-    // A card of that name is there already (from a file whose name differs in the letter case of
-    // its extension, or from the reading before): only a card that reads replaces it.
-    Datacard card;
-    if (ReadDatacard(document.Root(), path, cardName, card, variants))
-        entry->second = std::move(card);
+    result.read = ReadDatacard(document.Root(), result.card);
 }
 
-bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path, const std::string& cardName,
-                                   Datacard& card, std::vector<PendingVariant>& variants)
+bool VHXMLTranslator::CardReader::ReadDatacard(pugi::xml_node root, Datacard& card)
 {
     static const char* const kParts[] = {"name", "type", "stats", "faction", "weapons", "variants"};
     pugi::xml_node parts[std::size(kParts)];
@@ -92,28 +146,26 @@ bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path,
 
     std::string name;
     if (!ElementText(nameNode, name) || name.empty()) {
-        report.Add(path, "name", "a card needs a name text; card skipped");
+        Report("name", "a card needs a name text; card skipped");
         return false;
     }
     if (!ElementText(typeNode, card.type) || card.type.empty()) {
-        report.Add(path, "type", "a card needs a type text; card skipped");
+        Report("type", "a card needs a type text; card skipped");
         return false;
     }
-    card.cardName = cardName;
-    VHPlatform& platform = Platform();
-    const bool debug = platform.DebugEnabled();
+    card.cardName = file->name;
     if (debug)
-        platform.DebugOutput("   Loading datacard: " + cardName);
+        Debug("   Loading datacard: " + card.cardName);
 
     // A faction element that holds elements reads as empty.
     std::string faction;
     ElementText(factionNode, faction);
-    ReadStats(card, statsNode, path, name, faction);
+    ReadStats(card, statsNode, name, faction);
     if (faction.empty() && debug)
-        platform.DebugOutput("No faction found in " + card.GetName());
+        Debug("No faction found in " + card.GetName());
     card.code = name;
     card.baseName = std::move(name);
-    ReadWeaponRefs(card, weaponsNode, path);
+    ReadWeaponRefs(card, weaponsNode);
 
     for (pugi::xml_node element = variantsNode.first_child(); element; element = element.next_sibling()) {
         if (element.type() != pugi::node_element)
@@ -124,17 +176,17 @@ bool VHXMLTranslator::ReadDatacard(pugi::xml_node root, const std::string& path,
             continue;
         variant.name = AttributeText(element, "name");
         if (variant.name.empty()) {
-            report.Add(path, element.name(), "a variant needs a name; skipped");
+            Report(element.name(), "a variant needs a name; skipped");
             continue;
         }
         variant.file = path;
         if (debug)
-            platform.DebugOutput("     Variant found: " + variant.name + ", based on: " + variant.base);
+            Debug("     Variant found: " + variant.name + ", based on: " + variant.base);
         for (pugi::xml_node operation = element.first_child(); operation;
              operation = operation.next_sibling())
             if (operation.type() == pugi::node_element)
                 variant.operations.push_back(ReadOperation(operation));
-        variants.push_back(std::move(variant));
+        file->variants.push_back(std::move(variant));
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #include "data/VHXMLTranslator.h"
+#include "data/VHXMLTranslatorCardReader.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
-#include "platform/VHPlatform.h"
 
 #include <cstring>
 
-void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, const std::string& file)
+void VHXMLTranslator::CardReader::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons)
 {
     // The elements are listed first, so that the mounts go into a vector made large enough once.
     ChildElements(weapons, weaponRefNodes);
@@ -13,17 +13,16 @@ void VHXMLTranslator::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons, con
     for (const pugi::xml_node child : weaponRefNodes) {
         const char* name = child.name();
         if (std::strcmp(name, "weapon") != 0) {
-            VHPlatform& platform = Platform();
-            if (platform.DebugEnabled())
-                platform.DebugOutput(std::string("  Invalid weapon node name: ") + name);
-            report.Add(file, name, "not a weapon element; skipped");
+            if (debug)
+                Debug(std::string("  Invalid weapon node name: ") + name);
+            Report(name, "not a weapon element; skipped");
             continue;
         }
-        ReadWeaponRef(child, file, card.weapons.emplace_back());
+        ReadWeaponRef(child, card.weapons.emplace_back());
     }
 }
 
-void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& file, WeaponRef& mount)
+void VHXMLTranslator::CardReader::ReadWeaponRef(pugi::xml_node weapon, WeaponRef& mount)
 {
     static const char* const kAttributes[] = {"name", "arc", "rounds", "reloads", "acc", "trait", "traits"};
     const char* attributes[std::size(kAttributes)];
@@ -37,12 +36,11 @@ void VHXMLTranslator::ReadWeaponRef(pugi::xml_node weapon, const std::string& fi
         if (*traits != '\0')
             mount.AddTraits(traits);
     }
-    if (const std::shared_ptr<const Weapon>* found = FindWeapon(mount.code)) {
+    if (const std::shared_ptr<const Weapon>* found = translator.FindWeapon(mount.code)) {
         mount.SetWeapon(*found);
     } else {
-        VHPlatform& platform = Platform();
-        if (platform.DebugEnabled())
-            platform.DebugOutput("  CANNOT FIND Weapon " + LowerCase(mount.code));
-        report.Add(file, "weapon " + mount.code, "no such weapon in weapons.xml");
+        if (debug)
+            Debug("  CANNOT FIND Weapon " + LowerCase(mount.code));
+        Report("weapon " + mount.code, "no such weapon in weapons.xml");
     }
 }

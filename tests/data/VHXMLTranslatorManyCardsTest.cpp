@@ -6,8 +6,27 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
+
+// What a test can see of a card, on one line.
+std::string Describe(const Datacard& card)
+{
+    std::string text = card.code + " | " + card.baseName + " | " + card.cardName + " | " + card.type + " |";
+    for (const auto& [key, value] : card.GetAllStats())
+        text += " " + key + "=" + value;
+    text += " |";
+    for (const WeaponRef& mount : card.weapons)
+        text += " " + mount.code + "/" + mount.arc + "/" + mount.GetWeapon().name;
+    text += " |";
+    for (const Perk& perk : card.perks)
+        text += " " + perk.code + "/" + perk.value + "/" + perk.rules;
+    text += " |";
+    for (const std::string& variant : card.variantNames)
+        text += " " + variant;
+    return text + " | " + card.picture.GetFileName();
+}
 
 // A folder of many card files, some of them faulty, read in the order of the listing;
 // removed at the end.
@@ -72,6 +91,32 @@ TEST_F(VHXMLTranslatorManyCards, ReadsEveryFileAndReportsInListingOrder)
     EXPECT_EQ(*(firstLoading + 1), "  CANNOT FIND Weapon missing");
     EXPECT_EQ(*(firstLoading + 2), "     Variant found: " + CardName(0) + " V, based on: " + CardName(0));
     EXPECT_EQ(*(firstLoading + 3), "   Loading datacard: " + CardName(1));
+}
+
+TEST_F(VHXMLTranslatorManyCards, EveryNumberOfReadingThreadsGivesTheSameLoad)
+{
+    // Faults of every kind, and a card given twice: the file listed later wins when it reads.
+    Write("datacards/Broken.xml", "<datacard><name>Broken</name>");
+    Write("datacards/.xml", "<datacard><name>Nameless</name><type>Walker</type></datacard>");
+    Write("datacards/" + CardName(3) + ".XML",
+          "<datacard><name>Other</name><type>Tank</type><weapons><bomb/></weapons></datacard>");
+    Write("datacards/" + CardName(7) + ".XML", "<datacard><name>Readable</name><type>Tank</type></datacard>");
+
+    const auto load = [this](unsigned threads) {
+        platform.debugLines.clear();
+        VHXMLTranslator reader(folder.path.string());
+        reader.SetReadingThreads(threads);
+        EXPECT_TRUE(reader.LoadBaseFiles());
+        std::vector<std::string> cards;
+        for (const auto& [name, card] : reader.GetAllDatacards())
+            cards.push_back(name + ": " + Describe(card));
+        return std::tuple(cards, reader.GetLoadReport().Entries(), platform.debugLines);
+    };
+    const auto oneByOne = load(1);
+    EXPECT_EQ(std::get<0>(oneByOne).size(), 2u * (kCards - kCards / 50) + 1)
+        << "every card and variant, and the one card of a faulty file that still reads";
+    for (const unsigned threads : {2U, 3U, VHXMLTranslator::kMaxReadingThreads, 0U})
+        EXPECT_EQ(load(threads), oneByOne) << threads << " threads";
 }
 
 TEST_F(VHXMLTranslatorManyCards, AllCardsReadTheFolderAgainWhenItsFilesChanged)
