@@ -9,12 +9,8 @@ void VHLoadReport::Add(const std::string& file, const std::string& element, cons
 
 void VHLoadReport::Append(VHLoadReport&& other)
 {
-    if (entries.empty()) {
-        entries = std::move(other.entries);
-    } else {
-        entries.insert(entries.end(), std::make_move_iterator(other.entries.begin()),
-                       std::make_move_iterator(other.entries.end()));
-    }
+    entries.insert(entries.end(), std::make_move_iterator(other.entries.begin()),
+                   std::make_move_iterator(other.entries.end()));
     other.entries.clear();
 }
 
