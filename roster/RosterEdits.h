@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class GroupDef;
+class Roster;
+
+// The one way the application changes a roster: every edit finds its group by id and its unit by
+// position, runs the rebuilds the rules ask for, keeps `groupsById` in step and says what changed. A view
+// holds nothing but ids and positions across an edit, since a rebuild makes a group's units anew.
+class RosterEdits {
+public:
+    // A chosen option that a rebuild let go because the rules no longer allow it.
+    struct DroppedOption {
+        std::string groupId;
+        // -1 for a group option.
+        int unitIndex = -1;
+        std::string optionName;
+    };
+
+    struct Result {
+        // False when the edit named no group, unit or option of the roster; nothing changed then.
+        bool ok = false;
+        // The groups whose contents changed, by id.
+        std::vector<std::string> changedGroups;
+        // Groups were added, removed or moved: the list of rows is to be made again.
+        bool groupListChanged = false;
+        // An option changed the type of one of the field guide's group definitions.
+        bool fieldGuideChanged = false;
+        // For choosing an option: whether it is chosen now (the rules may refuse it).
+        bool tickTaken = false;
+        // For adding and duplicating: the new group's id.
+        std::string newGroupId;
+        std::vector<DroppedOption> dropped;
+    };
+
+    explicit RosterEdits(Roster& roster) : roster(roster) {}
+
+    // Chooses or clears the option at optionIndex of the group's available options, for the unit at
+    // unitIndex or for the group itself when unitIndex is negative, then rebuilds the group.
+    Result SetOptionChosen(const std::string& groupId, int unitIndex, int optionIndex, bool chosen);
+    // The user's veteran switch and the army-command switch of a group; each rebuilds the group.
+    Result SetVeteran(const std::string& groupId, bool veteran);
+    Result SetArmyCommand(const std::string& groupId, bool armyCommand);
+    // Adds a new group of the definition at the end and rebuilds it.
+    Result AddGroup(const GroupDef& definition);
+    Result RemoveGroup(const std::string& groupId);
+    // Appends a copy of the group with a fresh group id and fresh unit ids.
+    Result DuplicateGroup(const std::string& groupId);
+    // Moves the group one place up (-1) or down (+1); at an end nothing moves and ok stays true.
+    Result MoveGroup(const std::string& groupId, int direction);
+    // Rebuilds every group in display order, as after a change of the TV limit or the PL.
+    Result RejudgeAll();
+
+    // Plain texts and switches: no rebuild.
+    Result RenameGroup(const std::string& groupId, const std::string& name);
+    Result RenameUnit(const std::string& groupId, int unitIndex, const std::string& name);
+    Result SetUnitNumber(const std::string& groupId, int unitIndex, const std::string& number);
+    Result SetCollapsed(const std::string& groupId, bool collapsed);
+    // The TV limit and the PL re-judge every group.
+    Result SetTVLimit(int tvLimit);
+    Result SetPL(int pl);
+
+private:
+    Roster& roster;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every message box, question, input box and file dialog of the application goes through one Prompts,
+// so that tests script the answers. The application installs QtPrompts; tests a scripted fake.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // An information box with OK.
+    virtual void information(const QString& text) = 0;
+    // A confirmation box with Yes and No; true for Yes.
+    virtual bool confirmYesNo(const QString& text) = 0;
+    // A confirmation box with OK and Cancel; true for OK.
+    virtual bool confirmOkCancel(const QString& text) = 0;
+    // A single-line input box; nothing when cancelled (the caller keeps its old value).
+    virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
+                                             const QString& value) = 0;
+    // File dialogs; an empty text when cancelled. filter is in Qt's form ("Roster files (*.vhr)").
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& proposedPath,
+                                 const QString& filter) = 0;
+};
+
+// The prompts in use: the application's until a test installs its own. Never null.
+Prompts& prompts();
+// Installs prompts (not owned); nullptr restores the application's.
+void setPrompts(Prompts* prompts);
