@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/VHImageFolders.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabBar;
+class QTableWidget;
+class RosterDocument;
+
+// The options of the combat group or unit selected in the roster grid: ticking one chooses it through
+// the document, which rebuilds the group; the group's Veteran and Army Cmdr switches and its veteran
+// status above the list; the unit's weapons, picture and the code of the option last clicked below it.
+// The panel holds the group's id and the unit's position, never a pointer into the roster.
+class OptionsPanel : public QWidget {
+    Q_OBJECT
+public:
+    // The option's index in the group's available options, on each list item.
+    static constexpr int OptionIndexRole = Qt::UserRole + 1;
+
+    explicit OptionsPanel(QWidget* parent = nullptr);
+
+    // Shows the options of the unit at unitIndex of the group (of the group itself when unitIndex is
+    // negative) of the document's roster.
+    void setContext(RosterDocument* document, const QString& groupId, int unitIndex);
+    // Forgets the context: every control is emptied and disabled.
+    void clearContext();
+    bool hasContext() const { return document != nullptr && !groupId.isEmpty(); }
+    QString contextGroupId() const { return groupId; }
+    int contextUnitIndex() const { return unitIndex; }
+    // Reads the context's options, switches and unit details again.
+    void refresh();
+
+    void setShowUnavailable(bool show);
+    void setShowOptionCode(bool show);
+    void setShowPictures(bool show);
+    void setImageFolders(const VHImageFolders& folders);
+
+    QListWidget* optionList() const { return list; }
+    QCheckBox* veteranBox() const { return veteran; }
+    QCheckBox* armyCommandBox() const { return armyCommand; }
+    QLabel* infoLine() const { return info; }
+    QTableWidget* weaponsTable() const { return weapons; }
+    QLabel* unitNameLabel() const { return unitName; }
+    QLabel* weaponsLabel() const { return weaponsSummary; }
+    QLabel* pictureLabel() const { return picture; }
+    QPlainTextEdit* optionCodeText() const { return optionCode; }
+    QTabBar* pageTabs() const { return tabs; }
+
+signals:
+    // After every change the panel made to the roster (an option ticked or cleared, Veteran, Army Cmdr).
+    void changed();
+
+private:
+    void onItemChanged(QListWidgetItem* item);
+    void onItemClicked(QListWidgetItem* item);
+    void onVeteranClicked(bool checked);
+    void onArmyCommandClicked(bool checked);
+    void showUnitDetails();
+    void showOptionCode(int optionIndex);
+    void clearUnitDetails();
+    void finishEdit(bool changedSomething);
+
+    RosterDocument* document = nullptr;
+    QString groupId;
+    int unitIndex = -1;
+    bool updating = false;
+    bool showUnavailable = false;
+    bool showCode = false;
+    bool showPictures = true;
+    VHImageFolders imageFolders;
+    QCheckBox* veteran = nullptr;
+    QCheckBox* armyCommand = nullptr;
+    QLabel* info = nullptr;
+    QListWidget* list = nullptr;
+    QTabBar* tabs = nullptr;
+    QStackedWidget* pages = nullptr;
+    QTableWidget* weapons = nullptr;
+    QLabel* unitName = nullptr;
+    QLabel* weaponsSummary = nullptr;
+    QLabel* picture = nullptr;
+    QPlainTextEdit* optionCode = nullptr;
+};
