@@ -18,7 +18,12 @@ public:
     // A single-line input box; nothing when cancelled (the caller keeps its old value).
     virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                              const QString& value) = 0;
+    // A multi-line input box (the long-text dialog); nothing when cancelled. Lines come back joined
+    // by CR LF.
+    virtual std::optional<QString> inputLongText(const QString& caption, const QString& prompt,
+                                                 const QString& value) = 0;
     // File dialogs; an empty text when cancelled. filter is in Qt's form ("Roster files (*.vhr)").
+    // The save dialog never asks about overwriting: the commands ask that themselves.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& proposedPath,
                                  const QString& filter) = 0;

@@ -1,1 +1,80 @@
 #include "AppTestSupport.h"
+
+#include "shell/Preferences.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPixmap>
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace AppTestSupport {
+
+TempSettingsStore::TempSettingsStore()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory.path());
+}
+
+TempSettingsStore::~TempSettingsStore()
+{
+    QSettings::setPath(
+        QSettings::IniFormat, QSettings::UserScope,
+        qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")));
+}
+
+QString TempSettingsStore::fileName() const
+{
+    const std::unique_ptr<QSettings> settings(Preferences::openSettings());
+    return settings->fileName();
+}
+
+QVariant TempSettingsStore::value(const QString& key) const
+{
+    QSettings settings(fileName(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("Preferences/") + key);
+}
+
+void TempSettingsStore::setValue(const QString& key, const QVariant& value)
+{
+    QSettings settings(fileName(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Preferences/") + key, value);
+    settings.sync();
+}
+
+QString grabToPng(QWidget* widget, const QString& name)
+{
+    const QString folder = QStringLiteral(VH_BUILD_BIN_DIR "/screenshots");
+    if (!QDir().mkpath(folder))
+        return QString();
+    if (!widget->isVisible())
+        widget->show();
+    widget->adjustSize();
+    QApplication::processEvents();
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return widget->grab().save(path) ? path : QString();
+}
+
+void whenModalShown(const std::function<void(QWidget* dialog)>& action, int timeoutMs)
+{
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(timeoutMs);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, deadline] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+} // namespace AppTestSupport

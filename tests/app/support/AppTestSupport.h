@@ -1,9 +1,60 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+#include <functional>
 
-// Paths the widget tests use: the bundled data set and the test fixtures of the source tree.
+class QWidget;
+
+// What the widget tests share: the bundled data set, the test fixtures, an empty settings store,
+// pictures of widgets and a way to work a modal dialog.
 namespace AppTestSupport {
-inline QString gameDataDir() { return QStringLiteral(VH_SOURCE_DIR "/gamedata"); }
-inline QString fixturesDir() { return QStringLiteral(VH_TEST_DATA_DIR); }
+
+inline QString sourceDir()
+{
+    return QStringLiteral(VH_SOURCE_DIR);
+}
+// The bundled data set, the application's data root in tests.
+inline QString gameDataDir()
+{
+    return QStringLiteral(VH_SOURCE_DIR "/gamedata");
+}
+inline QString fixturesDir()
+{
+    return QStringLiteral(VH_TEST_DATA_DIR);
+}
+inline QString fixturePath(const QString& relativePath)
+{
+    return fixturesDir() + QLatin1Char('/') + relativePath;
+}
+
+// An empty store for the application's settings while it lives: Preferences::openSettings writes into a
+// temporary folder instead of the user's configuration.
+class TempSettingsStore {
+public:
+    TempSettingsStore();
+    ~TempSettingsStore();
+    TempSettingsStore(const TempSettingsStore&) = delete;
+    TempSettingsStore& operator=(const TempSettingsStore&) = delete;
+
+    QString folder() const { return directory.path(); }
+    // The INI file Preferences::openSettings uses.
+    QString fileName() const;
+    // A preference as the file holds it (group "Preferences"); an invalid value when it is missing.
+    QVariant value(const QString& key) const;
+    // Writes a preference by hand, as a user editing the file would.
+    void setValue(const QString& key, const QVariant& value);
+
+private:
+    QTemporaryDir directory;
+};
+
+// Grabs the widget, laid out and painted, into a PNG under the build folder ("screenshots/<name>.png")
+// and returns its path; empty when it could not be written.
+QString grabToPng(QWidget* widget, const QString& name);
+
+// Runs action on the next modal dialog as soon as it shows (checked from the event loop), so that a
+// test can drive a dialog that a command opens with exec(). Gives up after timeoutMs.
+void whenModalShown(const std::function<void(QWidget* dialog)>& action, int timeoutMs = 5000);
+
 } // namespace AppTestSupport

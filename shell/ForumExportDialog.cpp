@@ -1,0 +1,127 @@
+#include "shell/ForumExportDialog.h"
+
+#include "files/VHFileHandler.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+struct Flavour {
+    const char* text;
+    int formatCode;
+};
+
+// The list's flavours and the forum export format each asks for.
+constexpr std::array<Flavour, 6> flavours{{
+    {"QX4Forum BBCode (Compact)", 1},
+    {"QX4Forum BBCode (Full)", 2},
+    {"QX4Forum Vornhald URL Link", 3},
+    {"Generic phpBB BBCode", 4},
+    {"Generic Vornhald URL", 7},
+    {"Text only", 0},
+}};
+
+} // namespace
+
+ForumExportDialog::ForumExportDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Export to forum"));
+
+    flavourCombo = new QComboBox(this);
+    flavourCombo->setObjectName(QStringLiteral("flavourCombo"));
+    for (const Flavour& flavour : flavours)
+        flavourCombo->addItem(QString::fromUtf8(flavour.text));
+    flavourCombo->setCurrentIndex(0);
+    connect(flavourCombo, &QComboBox::currentIndexChanged, this, &ForumExportDialog::showText);
+
+    textEdit = new QPlainTextEdit(this);
+    textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* hintLabel = new QLabel(
+        QStringLiteral("Hint: Select format, copy to clipboard, then paste into your forum post."), this);
+    hintLabel->setObjectName(QStringLiteral("hintLabel"));
+    hintLabel->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* copyButton =
+        buttons->addButton(QStringLiteral("C&opy to clipboard"), QDialogButtonBox::AcceptRole);
+    copyButton->setObjectName(QStringLiteral("copyButton"));
+    copyButton->setDefault(true);
+    QPushButton* closeButton = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ForumExportDialog::copyToClipboard);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(hintLabel, 1);
+    bottomRow->addWidget(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(flavourCombo);
+    layout->addWidget(textEdit, 1);
+    layout->addLayout(bottomRow);
+
+    setSizeGripEnabled(true);
+    resize(560, 400);
+}
+
+void ForumExportDialog::execute(const Roster& roster, const VHExportEnvironment& environment)
+{
+    prepare(&roster, environment);
+    exec();
+    release();
+}
+
+void ForumExportDialog::prepare(const Roster* roster, const VHExportEnvironment& environment)
+{
+    this->roster = roster;
+    this->environment = environment;
+    setWindowTitle(QStringLiteral("BBCode export"));
+    showText();
+}
+
+void ForumExportDialog::release()
+{
+    roster = nullptr;
+}
+
+int ForumExportDialog::formatCode(int flavourIndex)
+{
+    if (flavourIndex < 0 || flavourIndex >= static_cast<int>(flavours.size()))
+        return 0;
+    return flavours[static_cast<std::size_t>(flavourIndex)].formatCode;
+}
+
+void ForumExportDialog::showText()
+{
+    if (!roster)
+        return;
+    // The texts need no game data: the handler is asked for a text only.
+    VHFileHandler handler{std::string()};
+    handler.SetExportEnvironment(environment);
+    QString text =
+        QString::fromStdString(handler.ExportForumText(roster, formatCode(flavourCombo->currentIndex())));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    textEdit->setPlainText(text);
+}
+
+void ForumExportDialog::copyToClipboard()
+{
+    textEdit->setFocus();
+    textEdit->selectAll();
+    QApplication::clipboard()->setText(textEdit->toPlainText());
+    accept();
+}

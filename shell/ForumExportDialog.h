@@ -1,0 +1,39 @@
+#pragma once
+
+#include "files/VHExportEnvironment.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QPlainTextEdit;
+class Roster;
+
+// Shows a roster as forum text in the flavour the user picks and copies it to the clipboard. The texts
+// come from the file handler's forum export. Create it once: the chosen flavour lasts for the run.
+class ForumExportDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ForumExportDialog(QWidget* parent = nullptr);
+
+    // Shows the roster modally; the roster is used only while the dialog is open.
+    void execute(const Roster& roster, const VHExportEnvironment& environment);
+
+    // The steps of execute, for tests: take the roster (nullptr shows the last text again) and fill the
+    // text for the selected flavour; forget the roster.
+    void prepare(const Roster* roster, const VHExportEnvironment& environment);
+    void release();
+
+    // The format code of the forum export for a flavour of the list.
+    static int formatCode(int flavourIndex);
+
+    // Copies the editor's whole text, edits included, to the clipboard and closes with OK.
+    void copyToClipboard();
+
+private:
+    void showText();
+
+    const Roster* roster = nullptr;
+    VHExportEnvironment environment;
+    QComboBox* flavourCombo;
+    QPlainTextEdit* textEdit;
+};

@@ -1,0 +1,72 @@
+#include "shell/QtPrompts.h"
+
+#include "shell/LongTextDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QString messageCaption()
+{
+    return QApplication::applicationDisplayName();
+}
+
+// The confirmation boxes carry the caption the user knows from the program's questions.
+const QString confirmCaption = QStringLiteral("Confirm");
+
+} // namespace
+
+void QtPrompts::information(const QString& text)
+{
+    QMessageBox::information(dialogParent(), messageCaption(), text, QMessageBox::Ok);
+}
+
+bool QtPrompts::confirmYesNo(const QString& text)
+{
+    return QMessageBox::question(dialogParent(), confirmCaption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtPrompts::confirmOkCancel(const QString& text)
+{
+    return QMessageBox::question(dialogParent(), confirmCaption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+std::optional<QString> QtPrompts::inputText(const QString& caption, const QString& prompt,
+                                            const QString& value)
+{
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, value, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtPrompts::inputLongText(const QString& caption, const QString& prompt,
+                                                const QString& value)
+{
+    return LongTextDialog::ask(dialogParent(), caption, prompt, value);
+}
+
+QString QtPrompts::openFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
+}
+
+QString QtPrompts::saveFileName(const QString& caption, const QString& proposedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), caption, proposedPath, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}

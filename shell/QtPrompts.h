@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/Prompts.h"
+
+// The application's prompts: Qt's message boxes, input dialogs and file dialogs over the active window.
+class QtPrompts : public Prompts {
+public:
+    void information(const QString& text) override;
+    bool confirmYesNo(const QString& text) override;
+    bool confirmOkCancel(const QString& text) override;
+    std::optional<QString> inputText(const QString& caption, const QString& prompt,
+                                     const QString& value) override;
+    std::optional<QString> inputLongText(const QString& caption, const QString& prompt,
+                                         const QString& value) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& proposedPath, const QString& filter) override;
+};
