@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     // The user's veteran switch and the army-command switch of a group; each rebuilds the group.
     Result SetVeteran(const std::string& groupId, bool veteran);
     Result SetArmyCommand(const std::string& groupId, bool armyCommand);
-    // Adds a new group of the definition at the end and rebuilds it.
+    // Adds a new group of the definition at the end: fresh ids, the definition's units, nothing chosen
+    // (so there is nothing to rebuild).
     Result AddGroup(const GroupDef& definition);
     Result RemoveGroup(const std::string& groupId);
     // Appends a copy of the group with a fresh group id and fresh unit ids.
@@ -62,6 +64,14 @@ public:
     Result SetTVLimit(int tvLimit);
     Result SetPL(int pl);
 
+    // Rebuilds the group at groupIndex of the roster's display order and answers the chosen options the
+    // rebuild let go, compared by position. fieldGuideChanged (when given) is set when the rebuild
+    // changed a definition of the field guide; the field guide's own flag stays set for its readers.
+    static std::vector<DroppedOption> RebuildGroup(Roster& roster, std::size_t groupIndex,
+                                                   bool* fieldGuideChanged = nullptr);
+
 private:
     Roster& roster;
+
+    Result Rebuilt(std::size_t groupIndex);
 };

@@ -1,0 +1,316 @@
+#include "roster/RosterEdits.h"
+
+#include "model/Roster.h"
+#include "model/VHHelpers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+CombatGroup* FindGroup(Roster& roster, const std::string& groupId, std::size_t* position = nullptr)
+{
+    for (std::size_t index = 0; index < roster.combatGroups.size(); ++index) {
+        if (roster.combatGroups[index].id == groupId) {
+            if (position != nullptr) {
+                *position = index;
+            }
+            return &roster.combatGroups[index];
+        }
+    }
+    return nullptr;
+}
+
+Unit* UnitAt(CombatGroup& group, int unitIndex)
+{
+    if (unitIndex < 0 || static_cast<std::size_t>(unitIndex) >= group.units.size()) {
+        return nullptr;
+    }
+    return &group.units[static_cast<std::size_t>(unitIndex)];
+}
+
+RosterEdits::Result Changed(const std::string& groupId)
+{
+    RosterEdits::Result result;
+    result.ok = true;
+    result.changedGroups.push_back(groupId);
+    return result;
+}
+
+// The chosen option texts of a group: the group's own first, then each unit's by position.
+struct ChosenOptions {
+    std::vector<std::string> group;
+    std::vector<std::vector<std::string>> units;
+
+    explicit ChosenOptions(const CombatGroup& combatGroup)
+    {
+        for (const Option& option : combatGroup.groupOptions) {
+            group.push_back(option.text);
+        }
+        units.reserve(combatGroup.units.size());
+        for (const Unit& unit : combatGroup.units) {
+            std::vector<std::string>& texts = units.emplace_back();
+            for (const Option& option : unit.options) {
+                texts.push_back(option.text);
+            }
+        }
+    }
+};
+
+// Every text of before that after does not hold as often; the order of before is kept.
+std::vector<std::string> Missing(const std::vector<std::string>& before,
+                                 const std::vector<std::string>& after)
+{
+    std::vector<std::string> remaining = after;
+    std::vector<std::string> missing;
+    for (const std::string& text : before) {
+        const auto found = std::find(remaining.begin(), remaining.end(), text);
+        if (found != remaining.end()) {
+            remaining.erase(found);
+        } else {
+            missing.push_back(text);
+        }
+    }
+    return missing;
+}
+
+void AddDropped(std::vector<RosterEdits::DroppedOption>& dropped, const std::string& groupId,
+                const ChosenOptions& before, const ChosenOptions& after)
+{
+    for (const std::string& text : Missing(before.group, after.group)) {
+        dropped.push_back({groupId, -1, text});
+    }
+    static const std::vector<std::string> none;
+    for (std::size_t position = 0; position < before.units.size(); ++position) {
+        const std::vector<std::string>& now = position < after.units.size() ? after.units[position] : none;
+        for (const std::string& text : Missing(before.units[position], now)) {
+            dropped.push_back({groupId, static_cast<int>(position), text});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<RosterEdits::DroppedOption> RosterEdits::RebuildGroup(Roster& roster, std::size_t groupIndex,
+                                                                  bool* fieldGuideChanged)
+{
+    CombatGroup& group = roster.combatGroups[groupIndex];
+    const ChosenOptions before(group);
+    const bool flagBefore = roster.fieldGuide.definitionsChanged;
+    roster.fieldGuide.definitionsChanged = false;
+    group.Refresh(&roster);
+    if (fieldGuideChanged != nullptr && roster.fieldGuide.definitionsChanged) {
+        *fieldGuideChanged = true;
+    }
+    roster.fieldGuide.definitionsChanged = roster.fieldGuide.definitionsChanged || flagBefore;
+    std::vector<DroppedOption> dropped;
+    // The rebuild may have added units, but it never moves the group.
+    const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
+    AddDropped(dropped, rebuilt.id, before, ChosenOptions(rebuilt));
+    return dropped;
+}
+
+RosterEdits::Result RosterEdits::Rebuilt(std::size_t groupIndex)
+{
+    Result result = Changed(roster.combatGroups[groupIndex].id);
+    result.dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
+    return result;
+}
+
+RosterEdits::Result RosterEdits::SetOptionChosen(const std::string& groupId, int unitIndex, int optionIndex,
+                                                 bool chosen)
+{
+    std::size_t groupIndex = 0;
+    CombatGroup* group = FindGroup(roster, groupId, &groupIndex);
+    if (group == nullptr || optionIndex < 0 ||
+        static_cast<std::size_t>(optionIndex) >= group->availableOptions.size()) {
+        return {};
+    }
+    Unit* unit = nullptr;
+    if (unitIndex >= 0) {
+        unit = UnitAt(*group, unitIndex);
+        if (unit == nullptr) {
+            return {};
+        }
+    }
+    // A copy: recording the option must not read from a list that the rebuild replaces.
+    const Option option = group->availableOptions[static_cast<std::size_t>(optionIndex)];
+    const bool had = group->HasOption(option.text, unit);
+    if (chosen && !had) {
+        group->AddOption(option, unit, &roster);
+    } else if (!chosen && had) {
+        group->RemoveOption(option, unit);
+        // A chosen copy that is not equal to the offered one (its option group read anew) still goes:
+        // the player cleared the option of that name.
+        std::vector<Option>& list = unit != nullptr ? unit->options : group->groupOptions;
+        if (group->HasOption(option.text, unit)) {
+            const auto named = std::find_if(list.begin(), list.end(), [&option](const Option& taken) {
+                return taken.text == option.text;
+            });
+            if (named != list.end()) {
+                list.erase(named);
+            }
+        }
+    }
+    Result result = Rebuilt(groupIndex);
+    const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
+    const Unit* rebuiltUnit = nullptr;
+    if (unitIndex >= 0 && static_cast<std::size_t>(unitIndex) < rebuilt.units.size()) {
+        rebuiltUnit = &rebuilt.units[static_cast<std::size_t>(unitIndex)];
+    }
+    result.tickTaken =
+        (unitIndex < 0 || rebuiltUnit != nullptr) && rebuilt.HasOption(option.text, rebuiltUnit);
+    return result;
+}
+
+RosterEdits::Result RosterEdits::SetVeteran(const std::string& groupId, bool veteran)
+{
+    std::size_t groupIndex = 0;
+    CombatGroup* group = FindGroup(roster, groupId, &groupIndex);
+    if (group == nullptr) {
+        return {};
+    }
+    group->SetVeteran(veteran);
+    return Rebuilt(groupIndex);
+}
+
+RosterEdits::Result RosterEdits::SetArmyCommand(const std::string& groupId, bool armyCommand)
+{
+    std::size_t groupIndex = 0;
+    CombatGroup* group = FindGroup(roster, groupId, &groupIndex);
+    if (group == nullptr) {
+        return {};
+    }
+    group->armyCommandGroup = armyCommand;
+    return Rebuilt(groupIndex);
+}
+
+RosterEdits::Result RosterEdits::AddGroup(const GroupDef& definition)
+{
+    const CombatGroup group(definition);
+    roster.AddCombatGroup(group);
+    Result result = Changed(group.id);
+    result.groupListChanged = true;
+    result.newGroupId = group.id;
+    return result;
+}
+
+RosterEdits::Result RosterEdits::RemoveGroup(const std::string& groupId)
+{
+    std::size_t groupIndex = 0;
+    if (FindGroup(roster, groupId, &groupIndex) == nullptr) {
+        return {};
+    }
+    roster.combatGroups.erase(roster.combatGroups.begin() + static_cast<std::ptrdiff_t>(groupIndex));
+    roster.groupsById.erase(groupId);
+    Result result = Changed(groupId);
+    result.groupListChanged = true;
+    return result;
+}
+
+RosterEdits::Result RosterEdits::DuplicateGroup(const std::string& groupId)
+{
+    const CombatGroup* group = FindGroup(roster, groupId);
+    if (group == nullptr) {
+        return {};
+    }
+    CombatGroup copy = *group;
+    copy.id = NewGUIDString();
+    // Unit ids name one unit of the roster: the copy's units are other units.
+    for (Unit& unit : copy.units) {
+        unit.id = NewGUIDString();
+    }
+    roster.AddCombatGroup(copy);
+    Result result = Changed(copy.id);
+    result.groupListChanged = true;
+    result.newGroupId = copy.id;
+    return result;
+}
+
+RosterEdits::Result RosterEdits::MoveGroup(const std::string& groupId, int direction)
+{
+    std::size_t groupIndex = 0;
+    if (FindGroup(roster, groupId, &groupIndex) == nullptr || (direction != -1 && direction != 1)) {
+        return {};
+    }
+    Result result;
+    result.ok = true;
+    const bool atEnd = direction < 0 ? groupIndex == 0 : groupIndex + 1 >= roster.combatGroups.size();
+    if (atEnd) {
+        return result;
+    }
+    const std::size_t other = direction < 0 ? groupIndex - 1 : groupIndex + 1;
+    std::swap(roster.combatGroups[groupIndex], roster.combatGroups[other]);
+    result.groupListChanged = true;
+    result.changedGroups = {roster.combatGroups[other].id, roster.combatGroups[groupIndex].id};
+    return result;
+}
+
+RosterEdits::Result RosterEdits::RejudgeAll()
+{
+    Result result;
+    result.ok = true;
+    for (std::size_t groupIndex = 0; groupIndex < roster.combatGroups.size(); ++groupIndex) {
+        std::vector<DroppedOption> dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
+        result.changedGroups.push_back(roster.combatGroups[groupIndex].id);
+        result.dropped.insert(result.dropped.end(), std::make_move_iterator(dropped.begin()),
+                              std::make_move_iterator(dropped.end()));
+    }
+    return result;
+}
+
+RosterEdits::Result RosterEdits::RenameGroup(const std::string& groupId, const std::string& name)
+{
+    CombatGroup* group = FindGroup(roster, groupId);
+    if (group == nullptr) {
+        return {};
+    }
+    group->customName = name;
+    return Changed(groupId);
+}
+
+RosterEdits::Result RosterEdits::RenameUnit(const std::string& groupId, int unitIndex,
+                                            const std::string& name)
+{
+    CombatGroup* group = FindGroup(roster, groupId);
+    Unit* unit = group != nullptr ? UnitAt(*group, unitIndex) : nullptr;
+    if (unit == nullptr) {
+        return {};
+    }
+    unit->customName = name;
+    return Changed(groupId);
+}
+
+RosterEdits::Result RosterEdits::SetUnitNumber(const std::string& groupId, int unitIndex,
+                                               const std::string& number)
+{
+    CombatGroup* group = FindGroup(roster, groupId);
+    Unit* unit = group != nullptr ? UnitAt(*group, unitIndex) : nullptr;
+    if (unit == nullptr) {
+        return {};
+    }
+    unit->number = number;
+    return Changed(groupId);
+}
+
+RosterEdits::Result RosterEdits::SetCollapsed(const std::string& groupId, bool collapsed)
+{
+    CombatGroup* group = FindGroup(roster, groupId);
+    if (group == nullptr) {
+        return {};
+    }
+    group->collapsed = collapsed;
+    return Changed(groupId);
+}
+
+RosterEdits::Result RosterEdits::SetTVLimit(int tvLimit)
+{
+    roster.SetTVLimit(tvLimit);
+    return RejudgeAll();
+}
+
+RosterEdits::Result RosterEdits::SetPL(int pl)
+{
+    roster.pl = pl;
+    return RejudgeAll();
+}
