@@ -1,14 +1,117 @@
 #include "shell/Application.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "platform/VHPlatform.h"
+#include "shell/DataRoot.h"
+#include "shell/MainWindow.h"
+#include "shell/Preferences.h"
+#include "shell/Prompts.h"
+#include "shell/QtPlatform.h"
+#include "shell/StamperLauncher.h"
+
+#include <QTabBar>
+#include <QTextStream>
+#include <exception>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Vornhald"));
+    setApplicationDisplayName(QStringLiteral("Vornhald"));
+    setDesktopFileName(QStringLiteral("vornhald"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& exception) {
+        showException(exception.what());
+    } catch (...) {
+        showException("");
+    }
+    return false;
+}
+
+void Application::showException(const char* what)
+{
+    try {
+        prompts().information(QString::fromUtf8(what));
+    } catch (...) {
+        // A display that fails itself has nothing left to show with.
+    }
+}
+
+namespace {
+
+struct CommandLine {
+    QString dataDir;
+    QString roster;
+};
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    for (int index = 1; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (argument == QLatin1String("--data-dir") && index + 1 < arguments.size())
+            line.dataDir = arguments[++index];
+        else if (argument.startsWith(QLatin1String("--data-dir=")))
+            line.dataDir = argument.mid(int(qstrlen("--data-dir=")));
+        else if (line.roster.isEmpty())
+            line.roster = argument;
+    }
+    return line;
+}
+
+int runApplication(Application& application)
+{
+    QtPlatform platform;
+    SetPlatform(&platform);
+
+    const CommandLine commandLine = parseCommandLine(QApplication::arguments());
+    const DataRoot dataRoot = DataRoot::find(DataRoot::processSources(commandLine.dataDir));
+
+    Preferences preferences;
+    preferences.load();
+    preferences.setDataRoot(dataRoot.path());
+    preferences.setStamperProgram(StamperLauncher::findStamper());
+
+    int exitCode = 0;
+    {
+        MainWindow window(preferences);
+        if (!dataRoot.found())
+            window.setStartMessage(dataRoot.notFoundMessage());
+        window.setStartArgument(commandLine.roster);
+        if (qEnvironmentVariableIsSet("VORNHALD_EXIT_AFTER_START")) {
+            QObject::connect(
+                &window, &MainWindow::startupFinished, &window,
+                [&window] {
+                    QTextStream out(stdout);
+                    for (int index = 0; index < window.rosterTabs()->count(); ++index)
+                        out << "tab: " << window.rosterTabs()->tabText(index) << '\n';
+                    out.flush();
+                    QApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        window.show();
+        exitCode = QApplication::exec();
+    }
+    SetPlatform(nullptr);
+    Q_UNUSED(application);
+    return exitCode;
+}
+
+} // namespace
 
 int runVornhald(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornhald"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vornhald"));
-    window.show();
-    return QApplication::exec();
+    Application application(argc, argv);
+    try {
+        return runApplication(application);
+    } catch (const std::exception& exception) {
+        Application::showException(exception.what());
+    } catch (...) {
+        Application::showException("");
+    }
+    return 0;
 }

@@ -1,0 +1,677 @@
+#include "shell/MainWindow.h"
+
+#include "files/VHFileHandler.h"
+#include "model/GroupDef.h"
+#include "model/Roster.h"
+#include "model/TAutoHourglass.h"
+#include "platform/VHPlatform.h"
+#include "shell/AboutDialog.h"
+#include "shell/Application.h"
+#include "shell/DataFilesDialog.h"
+#include "shell/ExportCommands.h"
+#include "shell/ForumExportDialog.h"
+#include "shell/Preferences.h"
+#include "shell/Prompts.h"
+#include "shell/RosterDocument.h"
+#include "shell/RosterInfoPanel.h"
+#include "shell/RosterPropertiesDialog.h"
+#include "shell/SettingsDialog.h"
+#include "views/GroupDefBrowser.h"
+#include "views/RosterGrid.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+const QString MainWindow::caption = QStringLiteral("Vornhald V0.54");
+
+namespace {
+
+const QString openFilter = QStringLiteral("Vornhald Rosters (*.vhr);;Any file (*)");
+const QString saveFilter = QStringLiteral("Vornhald files (*.vhr);;All files (*)");
+
+std::string toPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromModel(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The first line is the message the player knows; the reason the library gave follows it.
+QString withReason(const QString& message, const std::string& reason)
+{
+    return reason.empty() ? message : message + QLatin1Char('\n') + fromModel(reason);
+}
+
+void showWarnings(const std::vector<std::string>& warnings)
+{
+    if (warnings.empty())
+        return;
+    QStringList lines;
+    for (const std::string& warning : warnings)
+        lines << fromModel(warning);
+    prompts().information(lines.join(QLatin1Char('\n')));
+}
+
+QToolButton* commandButton(QAction* action, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    if (action->icon().isNull())
+        action->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
+    : QMainWindow(parent), preferences(prefs), translator(std::string()), exports(new ExportCommands(this))
+{
+    setWindowTitle(caption);
+    setObjectName(QStringLiteral("mainWindow"));
+    createActions();
+    createMenus();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
+    layout->addWidget(createCommandBar());
+
+    tabs = new QTabBar(central);
+    tabs->setObjectName(QStringLiteral("rosterTabs"));
+    tabs->setDocumentMode(true);
+    tabs->setExpanding(false);
+    tabs->setDrawBase(true);
+    connect(tabs, &QTabBar::currentChanged, this, &MainWindow::onTabChanged);
+    layout->addWidget(tabs);
+    layout->addWidget(createRosterStrip());
+
+    browser = new GroupDefBrowser(central);
+    browser->setObjectName(QStringLiteral("groupDefBrowser"));
+    grid = new RosterGrid(central);
+    grid->setObjectName(QStringLiteral("rosterGrid"));
+    editSplitter = new QSplitter(Qt::Horizontal, central);
+    editSplitter->setObjectName(QStringLiteral("editSplitter"));
+    editSplitter->addWidget(browser);
+    editSplitter->addWidget(grid);
+    editSplitter->setStretchFactor(0, 0);
+    editSplitter->setStretchFactor(1, 1);
+    editSplitter->setSizes({260, 900});
+    editSplitter->setChildrenCollapsible(false);
+    layout->addWidget(editSplitter, 1);
+    setCentralWidget(central);
+    statusBar()->setSizeGripEnabled(true);
+
+    connect(grid, &RosterGrid::changed, this, [this] {
+        if (current)
+            updateTabCaption(current);
+    });
+    connect(browser, &GroupDefBrowser::addGroupRequested, this, [this](const GroupDef& definition) {
+        run([this, &definition] {
+            if (current)
+                current->addGroup(definition);
+        });
+    });
+
+    resize(1280, 820);
+    updateActions();
+}
+
+MainWindow::~MainWindow()
+{
+    // The views let go of the documents before the documents go.
+    info->setDocument(nullptr);
+    browser->setDocument(nullptr);
+    grid->setDocument(nullptr);
+    current = nullptr;
+    documents.clear();
+}
+
+RosterDocument* MainWindow::document(int index) const
+{
+    return index >= 0 && index < rosterCount() ? documents[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void MainWindow::createActions()
+{
+    const auto action = [this](const QString& text, void (MainWindow::*command)()) {
+        auto* created = new QAction(text, this);
+        connect(created, &QAction::triggered, this,
+                [this, command] { run([this, command] { (this->*command)(); }); });
+        return created;
+    };
+
+    actionOpen = action(QStringLiteral("&Open Roster..."), &MainWindow::openRoster);
+    actionOpen->setShortcut(QKeySequence::Open);
+    actionOpen->setToolTip(QStringLiteral("Open"));
+    actionOpen->setStatusTip(QStringLiteral("Opens an existing file"));
+    actionOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+
+    actionSaveAs = action(QStringLiteral("Save &As..."), &MainWindow::saveAs);
+    actionSaveAs->setToolTip(QStringLiteral("Save As"));
+    actionSaveAs->setStatusTip(QStringLiteral("Saves the active file with a new name"));
+
+    actionSave = action(QStringLiteral("Save"), &MainWindow::save);
+    actionSave->setShortcut(QKeySequence::Save);
+    actionSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+
+    actionExit = new QAction(QStringLiteral("E&xit"), this);
+    actionExit->setToolTip(QStringLiteral("Exit"));
+    actionExit->setStatusTip(QStringLiteral("Quits Vornhald"));
+    connect(actionExit, &QAction::triggered, this, &QWidget::close);
+
+    actionNewRoster = action(QStringLiteral("New Roster..."), &MainWindow::newRoster);
+    actionNewRoster->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    actionProperties = action(QStringLiteral("Properties..."), &MainWindow::editProperties);
+    actionProperties->setEnabled(false);
+    actionCloseRoster = action(QStringLiteral("Close"), &MainWindow::closeRoster);
+    actionCloseRoster->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    actionExportForum = action(QStringLiteral("Export to Forum"), &MainWindow::exportForum);
+    actionExportHtmlFull = new QAction(QStringLiteral("Export HTML (datacard style)"), this);
+    connect(actionExportHtmlFull, &QAction::triggered, this,
+            [this] { run([this] { exportHtml(QStringLiteral("full")); }); });
+    actionExportHtmlShort = new QAction(QStringLiteral("Export HTML (ab style)"), this);
+    connect(actionExportHtmlShort, &QAction::triggered, this,
+            [this] { run([this] { exportHtml(QStringLiteral("short")); }); });
+    actionExportHtmlNoPictures = new QAction(QStringLiteral("Export HTML (ab style, no pictures)"), this);
+    connect(actionExportHtmlNoPictures, &QAction::triggered, this,
+            [this] { run([this] { exportHtml(QStringLiteral("short no pics")); }); });
+    actionExportPdf = action(QStringLiteral("Export PDF..."), &MainWindow::exportPdf);
+    actionCopyLink = action(QStringLiteral("URL"), &MainWindow::copyLink);
+    actionCopyLink->setToolTip(QStringLiteral("Copy the roster link"));
+    actionFromUrl = action(QStringLiteral("From URL..."), &MainWindow::openFromUrl);
+    actionFromUrl->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    actionPreferences = action(QStringLiteral("Preferences"), &MainWindow::showPreferences);
+    actionAbout = action(QStringLiteral("About"), &MainWindow::showAbout);
+    actionShowDatafiles = action(QStringLiteral("Show Datafiles..."), &MainWindow::showDatafiles);
+
+    for (QAction* each : {actionOpen, actionSave, actionSaveAs, actionExit, actionNewRoster, actionProperties,
+                          actionCloseRoster, actionExportForum, actionExportHtmlFull, actionExportHtmlShort,
+                          actionExportHtmlNoPictures, actionExportPdf, actionCopyLink, actionFromUrl,
+                          actionPreferences, actionAbout, actionShowDatafiles})
+        addAction(each);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(actionOpen);
+    file->addAction(actionSaveAs);
+    file->addAction(actionSave);
+    file->addSeparator();
+    file->addAction(actionExit);
+
+    QMenu* roster = menuBar()->addMenu(QStringLiteral("&Roster"));
+    roster->addAction(actionNewRoster);
+    roster->addAction(actionProperties);
+    roster->addAction(actionCloseRoster);
+    roster->addSeparator();
+    roster->addAction(actionExportForum);
+    roster->addAction(actionExportHtmlFull);
+    roster->addAction(actionExportHtmlShort);
+    roster->addAction(actionExportHtmlNoPictures);
+    roster->addAction(actionExportPdf);
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    settings->addAction(actionPreferences);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(actionAbout);
+    help->addAction(actionShowDatafiles);
+}
+
+QWidget* MainWindow::createCommandBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("commandBar"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(commandButton(actionOpen, QStyle::SP_DialogOpenButton, bar));
+    layout->addWidget(commandButton(actionNewRoster, QStyle::SP_FileIcon, bar));
+    layout->addWidget(commandButton(actionFromUrl, QStyle::SP_DriveNetIcon, bar));
+    layout->addStretch(1);
+    dataFiles = new QLabel(bar);
+    dataFiles->setObjectName(QStringLiteral("dataFilesLabel"));
+    dataFiles->setStyleSheet(QStringLiteral("QLabel { color: #800000; font-weight: bold; }"));
+    layout->addWidget(dataFiles);
+    return bar;
+}
+
+QWidget* MainWindow::createRosterStrip()
+{
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("rosterStrip"));
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* commands = new QWidget(strip);
+    commands->setObjectName(QStringLiteral("rosterCommands"));
+    auto* column = new QVBoxLayout(commands);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    for (QAction* each :
+         {actionProperties, actionSave, actionCopyLink, actionCloseRoster, actionExportForum}) {
+        auto* button = new QToolButton(commands);
+        button->setDefaultAction(each);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        column->addWidget(button);
+    }
+    column->addStretch(1);
+    layout->addWidget(commands);
+
+    info = new RosterInfoPanel(strip);
+    info->setObjectName(QStringLiteral("rosterInfo"));
+    layout->addWidget(info, 1);
+    strip->setFixedHeight(150);
+    return strip;
+}
+
+void MainWindow::run(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& exception) {
+        Application::showException(exception.what());
+    } catch (...) {
+        Application::showException("");
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShow)
+        return;
+    firstShow = false;
+    // The start dialogs open over the window, once it is on screen.
+    QTimer::singleShot(0, this, [this] {
+        run([this] { startUp(); });
+        startupDone = true;
+        emit startupFinished();
+    });
+}
+
+void MainWindow::startUp()
+{
+    if (preferences.showAbout())
+        showAbout();
+    if (preferences.showSettings())
+        showPreferences();
+    applySettings();
+    if (!startMessage.isEmpty())
+        prompts().information(startMessage);
+    tabs->blockSignals(true);
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    tabs->blockSignals(false);
+    if (startArgument.isEmpty())
+        return;
+    if (!openRosterText(startArgument))
+        return;
+}
+
+void MainWindow::applySettings()
+{
+    grid->setOptionsOnLeft(preferences.moveOptionsLeft());
+    const VHImageFolders folders = preferences.imageFolders();
+    translator.SetImageFolders(folders);
+    if (!preferences.dataRoot().isEmpty() && translator.GetDataPath() != xmlFolder()) {
+        TAutoHourglass busy;
+        translator.SetDataPath(xmlFolder());
+    }
+    grid->setShowUnavailableOptions(preferences.showUnavailableOptions());
+    grid->setShowOptionCode(preferences.showOptionCode());
+    grid->setImageFolders(folders);
+    grid->setShowPictures(preferences.imageSettings() != Preferences::NoImages);
+    browser->setImageFolders(folders);
+    info->setImageFolders(folders);
+    dataFiles->setText(preferences.useKB5() ? QStringLiteral("Using Kitbag 5 Threat Values")
+                                            : QStringLiteral("Using Normal (Official) Threat Values"));
+    exports->setDataFolder(QString::fromStdString(xmlFolder()));
+    exports->setReader(&translator);
+    exports->setEnvironment(preferences.exportEnvironment(caption));
+}
+
+std::string MainWindow::xmlFolder() const
+{
+    return toPath(preferences.xmlDir());
+}
+
+QString MainWindow::tabCaption(const RosterDocument* doc) const
+{
+    return fromModel(doc->roster().name) + QLatin1Char('(') + fromModel(doc->roster().fieldGuide.code) +
+           QLatin1Char(')');
+}
+
+void MainWindow::updateTabCaption(RosterDocument* doc)
+{
+    for (int index = 0; index < rosterCount(); ++index) {
+        if (documents[static_cast<std::size_t>(index)].get() == doc && index < tabs->count())
+            tabs->setTabText(index, tabCaption(doc));
+    }
+}
+
+void MainWindow::updateViews(int index)
+{
+    if (updatingViews)
+        return;
+    updatingViews = true;
+    QString step;
+    try {
+        if (index == -1)
+            index = tabs->currentIndex() >= 0 ? tabs->currentIndex() : 0;
+        current = nullptr;
+        tabs->blockSignals(true);
+        while (tabs->count() > 0)
+            tabs->removeTab(0);
+        for (const auto& doc : documents)
+            tabs->addTab(tabCaption(doc.get()));
+        // A tab always stays selected while rosters are open: past the end means the last one.
+        if (index >= rosterCount())
+            index = rosterCount() - 1;
+        if (index >= 0) {
+            tabs->setCurrentIndex(index);
+            current = documents[static_cast<std::size_t>(index)].get();
+        }
+        tabs->blockSignals(false);
+        step = QStringLiteral("RosterInfo->SetRoster");
+        info->setDocument(current);
+        step = QStringLiteral("SetFieldGuide");
+        browser->setDocument(current);
+        step = QStringLiteral("CombatGroups->SetRoster");
+        grid->setDocument(current);
+    } catch (const std::exception& exception) {
+        tabs->blockSignals(false);
+        prompts().information(QStringLiteral("Exception when updating ") + step + QStringLiteral(" view: ") +
+                              QString::fromUtf8(exception.what()));
+    }
+    updatingViews = false;
+    updateActions();
+}
+
+void MainWindow::onTabChanged(int index)
+{
+    run([this, index] { updateViews(index); });
+}
+
+void MainWindow::updateActions()
+{
+    const bool hasRoster = current != nullptr;
+    for (QAction* each : {actionSaveAs, actionSave, actionCloseRoster, actionExportForum, actionCopyLink})
+        each->setEnabled(hasRoster);
+}
+
+void MainWindow::addDocument(Roster roster, const QString& fileName)
+{
+    auto doc = std::make_unique<RosterDocument>(std::move(roster));
+    doc->setFileName(fileName);
+    RosterDocument* added = doc.get();
+    connect(added, &RosterDocument::nameChanged, this, [this, added] { updateTabCaption(added); });
+    connect(added, &RosterDocument::fieldGuideChanged, this, [this, added] { updateTabCaption(added); });
+    connect(added, &RosterDocument::optionsDropped, this, [](const QStringList& names) {
+        prompts().information(QStringLiteral("These chosen options no longer apply and were removed: ") +
+                              names.join(QStringLiteral(", ")));
+    });
+    documents.push_back(std::move(doc));
+    actionProperties->setEnabled(true);
+}
+
+// --- Commands ---
+
+RosterPropertiesDialog* MainWindow::propertiesDialog()
+{
+    if (!properties)
+        properties = new RosterPropertiesDialog(translator, preferences, this);
+    return properties;
+}
+
+DataFilesDialog* MainWindow::dataFilesDialog()
+{
+    if (!dataFilesBrowser) {
+        dataFilesBrowser = new DataFilesDialog(translator, preferences, this);
+        connect(dataFilesBrowser, &DataFilesDialog::exportPdfRequested, this,
+                [this](const Roster& scratch) { run([this, &scratch] { exports->exportPdf(scratch); }); });
+    }
+    return dataFilesBrowser;
+}
+
+void MainWindow::newRoster()
+{
+    Roster roster;
+    if (!propertiesDialog()->execute(roster, RosterPropertiesDialog::Mode::NewRoster)) {
+        // A cancelled new roster leaves the tab that was selected.
+        updateViews(-1);
+        return;
+    }
+    addDocument(std::move(roster), QString());
+    updateViews(rosterCount() - 1);
+}
+
+void MainWindow::editProperties()
+{
+    if (!current)
+        return;
+    Roster edited = current->roster();
+    if (propertiesDialog()->execute(edited, RosterPropertiesDialog::Mode::EditRoster)) {
+        current->replaceRoster(std::move(edited));
+        const QStringList dropped = propertiesDialog()->droppedOptions();
+        if (!dropped.isEmpty())
+            prompts().information(QStringLiteral("These chosen options no longer apply and were removed: ") +
+                                  dropped.join(QStringLiteral(", ")));
+    }
+    updateViews(-1);
+}
+
+void MainWindow::closeRoster()
+{
+    const int index = tabs->currentIndex();
+    if (index < 0 || index >= rosterCount()) {
+        updateViews(index);
+        return;
+    }
+    RosterDocument* doc = documents[static_cast<std::size_t>(index)].get();
+    const QString question = QStringLiteral("Really remove '") + fromModel(doc->roster().name) +
+                             QStringLiteral("' (") + fromModel(doc->roster().fieldGuide.code) +
+                             QStringLiteral(") ?");
+    if (prompts().confirmYesNo(question)) {
+        current = nullptr;
+        info->setDocument(nullptr);
+        browser->setDocument(nullptr);
+        grid->setDocument(nullptr);
+        documents.erase(documents.begin() + index);
+    }
+    updateViews(index);
+}
+
+void MainWindow::openRoster()
+{
+    const QString path = prompts().openFileName(QString(), QString(), openFilter);
+    if (!path.isEmpty())
+        openRosterFile(path);
+}
+
+bool MainWindow::openRosterFile(const QString& path)
+{
+    Roster roster;
+    VHRosterLoadResult result;
+    {
+        TAutoHourglass busy;
+        VHFileHandler handler(xmlFolder(), preferences.imageFolders());
+        result = handler.LoadRoster(&roster, toPath(path), &translator);
+    }
+    if (!result.ok) {
+        prompts().information(withReason(QStringLiteral("Open failed"), result.error));
+        return false;
+    }
+    addDocument(std::move(roster), QFileInfo(path).absoluteFilePath());
+    updateViews(rosterCount() - 1);
+    showWarnings(result.warnings);
+    return true;
+}
+
+bool MainWindow::openRosterText(const QString& text)
+{
+    Roster roster;
+    VHRosterLoadResult result;
+    {
+        TAutoHourglass busy;
+        VHFileHandler handler(xmlFolder(), preferences.imageFolders());
+        result = handler.OpenRoster(&roster, toPath(text), &translator);
+    }
+    if (!result.ok) {
+        prompts().information(withReason(QStringLiteral("Unable to open file ") + text, result.error));
+        return false;
+    }
+    // A roster read from a file keeps the file, so that Save writes it in place.
+    const QFileInfo file(text);
+    addDocument(std::move(roster), file.isFile() ? file.absoluteFilePath() : QString());
+    updateViews(rosterCount() - 1);
+    showWarnings(result.warnings);
+    return true;
+}
+
+void MainWindow::openFromUrl()
+{
+    const std::optional<QString> text =
+        prompts().inputLongText(QStringLiteral("Enter URL"), QString(), QString());
+    if (!text)
+        return;
+    const QString link = text->trimmed();
+    if (!link.isEmpty())
+        openRosterText(link);
+    else
+        prompts().information(QStringLiteral("Unable to open file "));
+}
+
+void MainWindow::save()
+{
+    if (!current)
+        return;
+    if (current->fileName().isEmpty()) {
+        saveAs();
+        return;
+    }
+    saveRosterTo(current->fileName());
+}
+
+void MainWindow::saveAs()
+{
+    if (!current)
+        return;
+    QString folder = current->fileName().isEmpty() ? QString::fromStdString(Platform().DocumentsFolder())
+                                                   : QFileInfo(current->fileName()).absolutePath();
+    const QString proposed = QDir(folder).filePath(
+        QString::fromStdString(VHFileHandler::ProposedExportFileName(current->roster().name, "vhr")));
+    QString path = prompts().saveFileName(QString(), proposed, saveFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".vhr");
+    if (QFileInfo::exists(path) && !prompts().confirmOkCancel(QStringLiteral("File exists, overwrite?")))
+        return;
+    if (saveRosterTo(path))
+        current->setFileName(QFileInfo(path).absoluteFilePath());
+}
+
+bool MainWindow::saveRosterTo(const QString& path)
+{
+    if (!current)
+        return false;
+    bool saved = false;
+    {
+        TAutoHourglass busy;
+        VHFileHandler handler(xmlFolder(), preferences.imageFolders());
+        // The writer fills in a missing picture on the roster it is given; the document's own stays as it is.
+        Roster written = current->roster();
+        saved = handler.SaveRoster(&written, toPath(path));
+    }
+    if (!saved) {
+        prompts().information(QStringLiteral("Save failed"));
+        return false;
+    }
+    current->setModified(false);
+    return true;
+}
+
+void MainWindow::exportForum()
+{
+    if (!current)
+        return;
+    ForumExportDialog dialog(this);
+    dialog.execute(current->roster(), preferences.exportEnvironment(caption));
+}
+
+void MainWindow::exportHtml(const QString& style)
+{
+    if (current)
+        exports->exportHtml(&current->roster(), style);
+}
+
+void MainWindow::exportPdf()
+{
+    if (current)
+        exports->exportPdf(current->roster());
+}
+
+void MainWindow::copyLink()
+{
+    if (!current)
+        return;
+    VHFileHandler handler(xmlFolder(), preferences.imageFolders());
+    handler.SetExportEnvironment(preferences.exportEnvironment(caption));
+    QGuiApplication::clipboard()->setText(fromModel(handler.ExportForumText(&current->roster(), 7)));
+    prompts().information(QStringLiteral("The roster URL was copied to clipboard"));
+}
+
+void MainWindow::showPreferences()
+{
+    SettingsDialog dialog(preferences, this);
+    dialog.execute();
+    applySettings();
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog dialog(preferences, this);
+    dialog.execute();
+}
+
+void MainWindow::showDatafiles()
+{
+    dataFilesDialog()->showBrowser();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool unsaved = false;
+    for (const auto& doc : documents)
+        unsaved = unsaved || doc->isModified();
+    if (unsaved && !prompts().confirmYesNo(
+                       QStringLiteral("You have unsaved changes. Do you really want to exit Vornhald?"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

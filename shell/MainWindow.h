@@ -1,0 +1,163 @@
+#pragma once
+
+#include "data/VHXMLTranslator.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DataFilesDialog;
+class ExportCommands;
+class GroupDefBrowser;
+class Preferences;
+class QAction;
+class QLabel;
+class QSplitter;
+class QTabBar;
+class Roster;
+class RosterDocument;
+class RosterGrid;
+class RosterInfoPanel;
+class RosterPropertiesDialog;
+
+// The main window: owner of the open rosters (one RosterDocument per tab) and of the one game data
+// reader, frame of the information panel, the group-definition browser and the roster grid, and home of
+// the roster commands of the menus and buttons.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static const QString caption;
+
+    explicit MainWindow(Preferences& preferences, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // What the first show does after the start dialogs: a message to show (no data set found), then
+    // the command-line argument to open (a roster file, or a link when it holds "roster$").
+    void setStartMessage(const QString& message) { startMessage = message; }
+    void setStartArgument(const QString& argument) { startArgument = argument; }
+    // True once the first show has run its dialogs and opened the command-line argument.
+    bool started() const { return startupDone; }
+
+    int rosterCount() const { return static_cast<int>(documents.size()); }
+    RosterDocument* document(int index) const;
+    // The roster shown in the views; nullptr when none.
+    RosterDocument* currentDocument() const { return current; }
+    VHXMLTranslator& reader() { return translator; }
+    ExportCommands* exportCommands() const { return exports; }
+
+    QTabBar* rosterTabs() const { return tabs; }
+    RosterInfoPanel* infoPanel() const { return info; }
+    RosterGrid* rosterGrid() const { return grid; }
+    GroupDefBrowser* groupDefBrowser() const { return browser; }
+    QLabel* dataFilesLabel() const { return dataFiles; }
+
+    QAction* openAction() const { return actionOpen; }
+    QAction* saveAction() const { return actionSave; }
+    QAction* saveAsAction() const { return actionSaveAs; }
+    QAction* exitAction() const { return actionExit; }
+    QAction* newRosterAction() const { return actionNewRoster; }
+    QAction* propertiesAction() const { return actionProperties; }
+    QAction* closeRosterAction() const { return actionCloseRoster; }
+    QAction* exportForumAction() const { return actionExportForum; }
+    QAction* exportHtmlFullAction() const { return actionExportHtmlFull; }
+    QAction* exportHtmlShortAction() const { return actionExportHtmlShort; }
+    QAction* exportHtmlNoPicturesAction() const { return actionExportHtmlNoPictures; }
+    QAction* exportPdfAction() const { return actionExportPdf; }
+    QAction* copyLinkAction() const { return actionCopyLink; }
+    QAction* fromUrlAction() const { return actionFromUrl; }
+    QAction* preferencesAction() const { return actionPreferences; }
+    QAction* aboutAction() const { return actionAbout; }
+    QAction* showDatafilesAction() const { return actionShowDatafiles; }
+
+    // The commands after their dialogs, for the command line and for tests.
+    bool openRosterFile(const QString& path);
+    bool openRosterText(const QString& text);
+    // Writes the current roster to the file; false (after "Save failed") when it could not.
+    bool saveRosterTo(const QString& path);
+
+    // Brings the views in line with the rosters and selects the tab at index (-1 keeps the selected one).
+    void updateViews(int index);
+    // Applies the preferences to the window, the views and the data reader.
+    void applySettings();
+
+signals:
+    // The first show has run its dialogs and opened the command-line argument.
+    void startupFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    QWidget* createCommandBar();
+    QWidget* createRosterStrip();
+    void startUp();
+    void updateActions();
+    void updateTabCaption(RosterDocument* document);
+    QString tabCaption(const RosterDocument* document) const;
+    void addDocument(Roster roster, const QString& fileName);
+    // Runs a command; an exception it lets go is shown and goes no further.
+    void run(const std::function<void()>& command);
+
+    void newRoster();
+    void editProperties();
+    void closeRoster();
+    void openRoster();
+    void openFromUrl();
+    void save();
+    void saveAs();
+    void exportForum();
+    void exportHtml(const QString& style);
+    void exportPdf();
+    void copyLink();
+    void showPreferences();
+    void showAbout();
+    void showDatafiles();
+    void onTabChanged(int index);
+
+    RosterPropertiesDialog* propertiesDialog();
+    DataFilesDialog* dataFilesDialog();
+    std::string xmlFolder() const;
+
+    Preferences& preferences;
+    VHXMLTranslator translator;
+    std::vector<std::unique_ptr<RosterDocument>> documents;
+    RosterDocument* current = nullptr;
+    bool firstShow = true;
+    bool startupDone = false;
+    bool updatingViews = false;
+    QString startMessage;
+    QString startArgument;
+
+    ExportCommands* exports;
+    RosterPropertiesDialog* properties = nullptr;
+    DataFilesDialog* dataFilesBrowser = nullptr;
+    QTabBar* tabs = nullptr;
+    RosterInfoPanel* info = nullptr;
+    GroupDefBrowser* browser = nullptr;
+    RosterGrid* grid = nullptr;
+    QSplitter* editSplitter = nullptr;
+    QLabel* dataFiles = nullptr;
+
+    QAction* actionOpen = nullptr;
+    QAction* actionSave = nullptr;
+    QAction* actionSaveAs = nullptr;
+    QAction* actionExit = nullptr;
+    QAction* actionNewRoster = nullptr;
+    QAction* actionProperties = nullptr;
+    QAction* actionCloseRoster = nullptr;
+    QAction* actionExportForum = nullptr;
+    QAction* actionExportHtmlFull = nullptr;
+    QAction* actionExportHtmlShort = nullptr;
+    QAction* actionExportHtmlNoPictures = nullptr;
+    QAction* actionExportPdf = nullptr;
+    QAction* actionCopyLink = nullptr;
+    QAction* actionFromUrl = nullptr;
+    QAction* actionPreferences = nullptr;
+    QAction* actionAbout = nullptr;
+    QAction* actionShowDatafiles = nullptr;
+};

@@ -1,0 +1,267 @@
+#include "shell/RosterInfoPanel.h"
+
+#include "model/Roster.h"
+#include "model/TdCombatGroupTypes.h"
+#include "shell/Prompts.h"
+#include "shell/RosterDocument.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+const QString RosterInfoPanel::descriptionPlaceholder = QStringLiteral("Write roster description here");
+
+namespace {
+
+constexpr int pictureSize = 48;
+
+const QStringList totalKeys = {QStringLiteral("Group count"), QStringLiteral("Threat Value"),
+                               QStringLiteral("Veterans/PL"), QStringLiteral("Support Pts"),
+                               QStringLiteral("Command Pts")};
+
+QString fromModel(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Descriptions are stored with CR LF line breaks, as the roster files have always held them.
+QString storedDescription(const QString& edited)
+{
+    QString text = edited;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+QString shownDescription(const std::string& stored)
+{
+    QString text = fromModel(stored);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
+
+RosterInfoPanel::RosterInfoPanel(QWidget* parent)
+    : QWidget(parent), box(new QGroupBox(QStringLiteral("Roster"))), info(new QLabel), picture(new QLabel),
+      description(new QPlainTextEdit), totals(new QTableWidget(0, 2)), messages(new QListWidget)
+{
+    box->setObjectName(QStringLiteral("rosterBox"));
+    box->setToolTip(QStringLiteral("Click to rename the roster"));
+    box->setCursor(Qt::PointingHandCursor);
+    box->installEventFilter(this);
+    info->setObjectName(QStringLiteral("infoLabel"));
+    picture->setObjectName(QStringLiteral("armyPicture"));
+    picture->setFixedSize(pictureSize, pictureSize);
+    picture->setFrameShape(QFrame::StyledPanel);
+    picture->setAlignment(Qt::AlignCenter);
+    description->setObjectName(QStringLiteral("descriptionEdit"));
+    description->setPlaceholderText(descriptionPlaceholder);
+    description->setCursor(Qt::IBeamCursor);
+    description->setTabChangesFocus(true);
+    connect(description, &QPlainTextEdit::textChanged, this, &RosterInfoPanel::onDescriptionEdited);
+
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(6, 4, 6, 6);
+    boxLayout->addWidget(info);
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addWidget(description, 1);
+    boxLayout->addLayout(row, 1);
+
+    totals->setObjectName(QStringLiteral("totalsTable"));
+    totals->horizontalHeader()->hide();
+    totals->verticalHeader()->hide();
+    totals->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    totals->horizontalHeader()->setStretchLastSection(true);
+    totals->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    totals->setSelectionBehavior(QAbstractItemView::SelectRows);
+    totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    totals->setShowGrid(false);
+    totals->setFocusPolicy(Qt::NoFocus);
+    totals->setRowCount(totalKeys.size());
+    for (int index = 0; index < totalKeys.size(); ++index)
+        setTotal(index, totalKeys[index], QString());
+    totals->setMinimumWidth(170);
+
+    messages->setObjectName(QStringLiteral("messageList"));
+    QPalette palette = messages->palette();
+    palette.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
+    messages->setPalette(palette);
+    connect(messages, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { messages->setToolTip(item ? item->text() : QString()); });
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(box);
+    splitter->addWidget(totals);
+    splitter->addWidget(messages);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 0);
+    splitter->setStretchFactor(2, 4);
+    splitter->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+    clear();
+}
+
+void RosterInfoPanel::setDocument(RosterDocument* newDocument)
+{
+    if (document)
+        disconnect(document, nullptr, this, nullptr);
+    document = newDocument;
+    if (document) {
+        connect(document, &RosterDocument::totalsChanged, this, &RosterInfoPanel::refresh);
+        connect(document, &RosterDocument::groupsReset, this, &RosterInfoPanel::refresh);
+        connect(document, &RosterDocument::nameChanged, this, &RosterInfoPanel::refresh);
+        connect(document, &RosterDocument::fieldGuideChanged, this, &RosterInfoPanel::refresh);
+    }
+    refresh();
+}
+
+void RosterInfoPanel::setImageFolders(const VHImageFolders& folders)
+{
+    imageFolders = folders;
+    if (document)
+        showPicture();
+}
+
+QString RosterInfoPanel::total(const QString& key) const
+{
+    for (int row = 0; row < totals->rowCount(); ++row) {
+        if (totals->item(row, 0) && totals->item(row, 0)->text() == key)
+            return totals->item(row, 1) ? totals->item(row, 1)->text() : QString();
+    }
+    return QString();
+}
+
+void RosterInfoPanel::setTotal(int row, const QString& key, const QString& value)
+{
+    auto* keyItem = new QTableWidgetItem(key);
+    QFont bold = keyItem->font();
+    bold.setBold(true);
+    keyItem->setFont(bold);
+    totals->setItem(row, 0, keyItem);
+    auto* valueItem = new QTableWidgetItem(value);
+    valueItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totals->setItem(row, 1, valueItem);
+}
+
+void RosterInfoPanel::clear()
+{
+    filling = true;
+    box->setTitle(QString());
+    info->clear();
+    picture->clear();
+    description->clear();
+    description->setEnabled(false);
+    for (int row = 0; row < totalKeys.size(); ++row)
+        setTotal(row, totalKeys[row], QString());
+    messages->clear();
+    messages->setToolTip(QString());
+    filling = false;
+}
+
+void RosterInfoPanel::refresh()
+{
+    if (!document) {
+        clear();
+        return;
+    }
+    const Roster& roster = document->roster();
+    filling = true;
+
+    QString title;
+    if (roster.name != "New Roster")
+        title = fromModel(roster.name) + QLatin1Char(' ');
+    box->setTitle(title + fromModel(roster.fieldGuide.name));
+
+    QString line = fromModel(roster.fieldGuide.code);
+    for (const std::string& tag : roster.tags) {
+        if (!line.isEmpty())
+            line += QStringLiteral(", ");
+        line += fromModel(tag);
+    }
+    info->setText(line);
+    showPicture();
+
+    messages->clear();
+    for (const std::string& message : roster.Validate()) {
+        auto* item = new QListWidgetItem(fromModel(message), messages);
+        item->setToolTip(item->text());
+    }
+
+    setTotal(0, totalKeys[0], QString::number(static_cast<int>(roster.combatGroups.size())));
+    setTotal(1, totalKeys[1], QStringLiteral("%1/%2").arg(roster.GetTotalTV()).arg(roster.GetTVLimit()));
+    setTotal(2, totalKeys[2],
+             QStringLiteral("%1/%2").arg(roster.CountGroups(cgtVeteran, false)).arg(roster.pl));
+    setTotal(3, totalKeys[3], QString::number(roster.GetSupportPoints()));
+    setTotal(4, totalKeys[4], QString::number(roster.GetCommandPoints()));
+
+    description->setEnabled(true);
+    const QString shown = shownDescription(roster.description);
+    if (description->toPlainText() != shown)
+        description->setPlainText(shown);
+    filling = false;
+}
+
+void RosterInfoPanel::showPicture()
+{
+    picture->clear();
+    if (!document)
+        return;
+    const Roster& roster = document->roster();
+    // The roster's own picture, else the field guide's in the general picture folder; looking it up
+    // changes nothing of the roster.
+    QString path;
+    if (!roster.image.GetFileName().empty()) {
+        path = QString::fromStdString(roster.image.GetPath());
+    } else {
+        const std::string fileName =
+            roster.fieldGuide.image.empty() ? roster.fieldGuide.code + ".jpg" : roster.fieldGuide.image;
+        path = QString::fromStdString(imageFolders.GetImageDir(VHImageFolders::kGeneral, "") + fileName);
+    }
+    QPixmap pixmap;
+    if (!imageFolders.Root().empty() && QFileInfo(path).isFile() && pixmap.load(path))
+        picture->setPixmap(
+            pixmap.scaled(picture->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void RosterInfoPanel::onDescriptionEdited()
+{
+    if (filling || !document)
+        return;
+    document->setDescription(storedDescription(description->toPlainText()));
+}
+
+void RosterInfoPanel::renameRoster()
+{
+    if (!document)
+        return;
+    const std::optional<QString> name =
+        prompts().inputText(QStringLiteral("Roster name"), QStringLiteral("Enter name of the roster"),
+                            fromModel(document->roster().name));
+    if (name)
+        document->setName(*name);
+    refresh();
+}
+
+bool RosterInfoPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box && event->type() == QEvent::MouseButtonRelease && document) {
+        renameRoster();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
