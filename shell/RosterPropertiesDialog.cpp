@@ -1,24 +1,645 @@
 #include "shell/RosterPropertiesDialog.h"
 
+#include "data/VHXMLTranslator.h"
+#include "model/FieldGuide.h"
+#include "shell/PictureRow.h"
+#include "shell/Preferences.h"
+#include "shell/Prompts.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QStringList tvChoices{QStringLiteral("custom"), QStringLiteral("350"),  QStringLiteral("500"),
+                            QStringLiteral("750"),    QStringLiteral("800"),  QStringLiteral("850"),
+                            QStringLiteral("1000"),   QStringLiteral("1250"), QStringLiteral("1500"),
+                            QStringLiteral("1750"),   QStringLiteral("2000"), QStringLiteral("2250"),
+                            QStringLiteral("2500"),   QStringLiteral("2750"), QStringLiteral("3000")};
+constexpr int pictureBoxSize = 78;
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+std::string toStd(const QString& text)
+{
+    return text.toStdString();
+}
+
+// Buttons and radio buttons read "&" as a mnemonic; data texts are shown as they are.
+QString escapeMnemonic(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The levels of a PL list text ("1,2,3,4"); anything that is not a positive whole number is left out.
+std::vector<int> priorityLevels(const std::string& text)
+{
+    std::vector<int> levels;
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    for (const QString& part : fromStd(text).split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int level = part.toInt(&ok);
+        if (ok && level > 0 && std::find(levels.begin(), levels.end(), level) == levels.end())
+            levels.push_back(level);
+    }
+    return levels;
+}
+
+// The ids an extension rules out: its exclude_ids split at commas and trimmed, empty ids left out, and
+// never its own id.
+std::set<std::string> excludedIds(const Extension& extension)
+{
+    std::set<std::string> ids;
+    for (const QString& part : fromStd(extension.exclude_ids).split(QLatin1Char(','))) {
+        const std::string id = toStd(part.trimmed());
+        if (!id.empty() && id != extension.id)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+QLabel* makePictureBox(const QString& objectName, QWidget* parent)
+{
+    auto* box = new QLabel(parent);
+    box->setObjectName(objectName);
+    box->setFixedSize(pictureBoxSize, pictureBoxSize);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setBackgroundRole(QPalette::Base);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+void showPicture(QLabel* box, const QString& path)
+{
+    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (picture.isNull()) {
+        box->clear();
+        return;
+    }
+    const int inner = pictureBoxSize - 2 * box->frameWidth();
+    box->setPixmap(picture.scaled(inner, inner, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QLabel* makeNameLabel(const QString& objectName, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
 RosterPropertiesDialog::RosterPropertiesDialog(VHXMLTranslator& reader, Preferences& prefs, QWidget* parent)
     : QDialog(parent), reader(reader), preferences(prefs)
 {
+    setObjectName(QStringLiteral("RosterPropertiesDialog"));
     setWindowTitle(tr("Roster Properties"));
+    buildWidgets();
 }
 
 RosterPropertiesDialog::~RosterPropertiesDialog() = default;
 
+void RosterPropertiesDialog::buildWidgets()
+{
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+
+    tvCombo = new QComboBox(this);
+    tvCombo->setObjectName(QStringLiteral("tvCombo"));
+    tvCombo->setEditable(true);
+    tvCombo->setInsertPolicy(QComboBox::NoInsert);
+    tvCombo->setCompleter(nullptr);
+    tvCombo->addItems(tvChoices);
+    tvCombo->setMaxVisibleItems(static_cast<int>(tvChoices.size()));
+    tvCombo->setCurrentText(QStringLiteral("750"));
+
+    plCombo = new QComboBox(this);
+    plCombo->setObjectName(QStringLiteral("plCombo"));
+    plCombo->setMinimumContentsLength(3);
+
+    rulesetCombo = new QComboBox(this);
+    rulesetCombo->setObjectName(QStringLiteral("rulesetCombo"));
+    rulesetCombo->setMaxVisibleItems(10);
+    connect(rulesetCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectRuleset);
+
+    // The faction ("League") and field guide ("Army") each get a name line, a row of pictures, a list
+    // and the picture of the entry chosen.
+    auto makeChooser = [this](const QString& title, const QString& prefix, QLabel*& nameLabel,
+                              PictureRow*& pictures, QComboBox*& combo, QLabel*& image) {
+        auto* box = new QGroupBox(title, this);
+        nameLabel = makeNameLabel(prefix + QStringLiteral("Name"), box);
+        pictures = new PictureRow(box);
+        pictures->setObjectName(prefix + QStringLiteral("Pictures"));
+        combo = new QComboBox(box);
+        combo->setObjectName(prefix + QStringLiteral("Combo"));
+        combo->setMaxVisibleItems(10);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(18);
+        image = makePictureBox(prefix + QStringLiteral("Image"), box);
+
+        auto* column = new QVBoxLayout;
+        column->addWidget(nameLabel);
+        column->addWidget(pictures);
+        column->addWidget(combo);
+        auto* layout = new QHBoxLayout(box);
+        layout->addLayout(column, 1);
+        layout->addWidget(image, 0, Qt::AlignTop);
+        return box;
+    };
+    QGroupBox* factionBox = makeChooser(tr("League"), QStringLiteral("faction"), factionName, factionPictures,
+                                        factionCombo, factionImage);
+    QGroupBox* fieldGuideBox = makeChooser(tr("Army"), QStringLiteral("fieldGuide"), fieldGuideName,
+                                           fieldGuidePictures, fieldGuideCombo, fieldGuideImage);
+
+    connect(factionCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectFaction);
+    connect(fieldGuideCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectFieldGuide);
+    auto pictureChosen = [](QComboBox* combo, auto select) {
+        return [combo, select](int index) {
+            if (combo->isEnabled() && index >= 0 && index < combo->count()) {
+                combo->setCurrentIndex(index);
+                select(index);
+            }
+        };
+    };
+    connect(factionPictures, &PictureRow::chosen, this,
+            pictureChosen(factionCombo, [this](int index) { selectFaction(index); }));
+    connect(fieldGuidePictures, &PictureRow::chosen, this,
+            pictureChosen(fieldGuideCombo, [this](int index) { selectFieldGuide(index); }));
+    // Hovering a picture names it; leaving the row keeps the name last hovered.
+    connect(factionPictures, &PictureRow::hovered, this, [this](int index) {
+        if (factionCombo->isEnabled() && index >= 0 && index < factionCombo->count())
+            factionName->setText(factionCombo->itemText(index));
+    });
+    connect(fieldGuidePictures, &PictureRow::hovered, this, [this](int index) {
+        if (fieldGuideCombo->isEnabled() && index >= 0 && index < fieldGuideCombo->count())
+            fieldGuideName->setText(fieldGuideCombo->itemText(index));
+    });
+
+    extensionList = new QListWidget(this);
+    extensionList->setObjectName(QStringLiteral("extensionList"));
+    extensionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(extensionList, &QListWidget::itemChanged, this, [this] { updateExtensions(); });
+    connect(extensionList, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* current) { showExtensionInfo(current); });
+
+    notesEdit = new QPlainTextEdit(this);
+    notesEdit->setObjectName(QStringLiteral("notesEdit"));
+    notesEdit->setReadOnly(true);
+    notesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    rosterOptionsBox = new QGroupBox(tr("Roster options"), this);
+    rosterOptionsBox->setObjectName(QStringLiteral("rosterOptions"));
+    rosterOptionsLayout = new QVBoxLayout(rosterOptionsBox);
+    rosterOptionButtons = new QButtonGroup(rosterOptionsBox);
+    rosterOptionButtons->setExclusive(true);
+
+    // Left: what the roster is (name, limits, rule set, faction, field guide); right: what it adds.
+    auto* rosterForm = new QFormLayout;
+    rosterForm->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    rosterForm->addRow(tr("Roster Name"), nameEdit);
+    auto* limits = new QHBoxLayout;
+    auto* tvLabel = new QLabel(tr("TV"), this);
+    tvLabel->setBuddy(tvCombo);
+    auto* plLabel = new QLabel(tr("PL"), this);
+    plLabel->setBuddy(plCombo);
+    limits->addWidget(tvCombo, 1);
+    limits->addSpacing(12);
+    limits->addWidget(plLabel);
+    limits->addWidget(plCombo);
+    rosterForm->addRow(tvLabel, limits);
+    rosterForm->addRow(tr("Ruleset"), rulesetCombo);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(rosterForm);
+    left->addWidget(factionBox);
+    left->addWidget(fieldGuideBox);
+    left->addStretch();
+
+    auto* extensionsLabel = new QLabel(tr("Extensions"), this);
+    extensionsLabel->setBuddy(extensionList);
+    auto* notesLabel = new QLabel(tr("Notes"), this);
+    notesLabel->setBuddy(notesEdit);
+    auto* right = new QVBoxLayout;
+    right->addWidget(extensionsLabel);
+    right->addWidget(extensionList, 2);
+    right->addWidget(notesLabel);
+    right->addWidget(notesEdit, 3);
+    right->addWidget(rosterOptionsBox);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    QPushButton* okButton = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &RosterPropertiesDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &RosterPropertiesDialog::reject);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addSpacing(8);
+    columns->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
+
+    resize(760, 500);
+}
+
+QString RosterPropertiesDialog::pictureFolder() const
+{
+    return fromStd(preferences.imageFolders().GetImageDir(VHImageFolders::kGeneral, std::string()));
+}
+
+std::string RosterPropertiesDialog::selectedRuleset() const
+{
+    return rulesetCombo->currentIndex() < 0 ? std::string() : toStd(rulesetCombo->currentText());
+}
+
 void RosterPropertiesDialog::prepare(const Roster& roster, Mode mode)
 {
+    // The selections of the last call are where a new roster starts.
+    const int lastRuleset = prepared ? rulesetCombo->currentIndex() : -1;
+    const int lastFaction = prepared ? factionCombo->currentIndex() : -1;
+    const int lastFieldGuide = prepared ? fieldGuideCombo->currentIndex() : -1;
+
     editedRoster = roster;
     currentMode = mode;
+    prepared = true;
     finishedRoster.reset();
     dropped.clear();
+
+    const bool newRoster = mode == Mode::NewRoster;
+    const FieldGuide& fieldGuide = roster.fieldGuide;
+    auto pick = [newRoster](QComboBox* combo, int remembered, const std::string& text) {
+        int index = newRoster ? remembered : combo->findText(fromStd(text), Qt::MatchFixedString);
+        if (index < 0 || index >= combo->count())
+            index = combo->count() > 0 ? 0 : -1;
+        combo->setCurrentIndex(index);
+        return index;
+    };
+
+    {
+        const QSignalBlocker blocker(rulesetCombo);
+        rulesetCombo->clear();
+        for (const std::string& name : reader.GetRulesetNames())
+            rulesetCombo->addItem(fromStd(name));
+    }
+    const int rulesetIndex = pick(rulesetCombo, lastRuleset, fieldGuide.ruleset);
+    // An edited roster whose rule set the data no longer holds keeps its extensions: the list would
+    // show another rule set's.
+    const bool rulesetShown =
+        newRoster || (rulesetIndex >= 0 && rulesetCombo->currentText().compare(fromStd(fieldGuide.ruleset),
+                                                                               Qt::CaseInsensitive) == 0);
+    selectRuleset(rulesetIndex);
+    selectFaction(pick(factionCombo, lastFaction, fieldGuide.faction));
+    selectFieldGuide(pick(fieldGuideCombo, lastFieldGuide, fieldGuide.name));
+
+    nameEdit->setText(fromStd(roster.name));
+    tvCombo->setCurrentText(QString::number(roster.GetTVLimit()));
+    plCombo->setCurrentIndex(plCombo->findText(QString::number(roster.pl)));
+
+    for (QWidget* chooser : std::initializer_list<QWidget*>{rulesetCombo, factionCombo, fieldGuideCombo,
+                                                            factionPictures, fieldGuidePictures})
+        chooser->setEnabled(newRoster);
+    factionPictures->setVisible(newRoster);
+    fieldGuidePictures->setVisible(newRoster);
+    extensionList->setEnabled(rulesetShown);
+
+    setWindowTitle(newRoster ? tr("New roster") : tr("Roster properties"));
+    nameEdit->setFocus();
+    nameEdit->selectAll();
+}
+
+void RosterPropertiesDialog::selectRuleset(int index)
+{
+    Q_UNUSED(index);
+    const std::string ruleset = selectedRuleset();
+    fillFactions();
+
+    // A new roster starts with the extensions the rule set selects by default; an edited one keeps its own.
+    std::set<std::string> ticked;
+    if (currentMode == Mode::EditRoster) {
+        ticked = editedRoster.extensions;
+    } else {
+        for (const Extension& extension : reader.GetExtensions(ruleset))
+            if (extension.selected)
+                ticked.insert(extension.name);
+    }
+    fillExtensions(ruleset, ticked);
+    notesEdit->setPlainText(fromStd(reader.GetRulesetInfo(ruleset)));
+
+    factionCombo->setCurrentIndex(factionCombo->count() > 0 ? 0 : -1);
+    selectFaction(factionCombo->currentIndex());
+}
+
+void RosterPropertiesDialog::fillFactions()
+{
+    std::vector<std::string> pictureFiles;
+    const std::vector<std::string> names = reader.GetFactionNames(selectedRuleset(), pictureFiles);
+    const QString folder = pictureFolder();
+
+    factions.clear();
+    QStringList captions;
+    std::vector<QString> paths;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string file = index < pictureFiles.size() ? pictureFiles[index] : std::string();
+        Entry entry{fromStd(names[index]), QString(),
+                    folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file)};
+        captions << entry.name;
+        paths.push_back(entry.picturePath);
+        factions.push_back(std::move(entry));
+    }
+    const QSignalBlocker blocker(factionCombo);
+    factionCombo->clear();
+    factionCombo->addItems(captions);
+    factionPictures->setPictures(paths, captions);
+}
+
+void RosterPropertiesDialog::selectFaction(int index)
+{
+    const bool valid = index >= 0 && static_cast<std::size_t>(index) < factions.size();
+    factionName->setText(valid ? factions[static_cast<std::size_t>(index)].name : QString());
+    showPicture(factionImage, valid ? factions[static_cast<std::size_t>(index)].picturePath : QString());
+    factionPictures->markCurrent(index);
+
+    fieldGuides.clear();
+    QStringList captions;
+    std::vector<QString> paths;
+    if (valid) {
+        std::vector<std::string> pictureFiles;
+        std::vector<std::string> codes;
+        const std::vector<std::string> names = reader.GetFieldGuideNames(
+            selectedRuleset(), toStd(factions[static_cast<std::size_t>(index)].name), pictureFiles, codes);
+        const QString folder = pictureFolder();
+        for (std::size_t entry = 0; entry < names.size(); ++entry) {
+            const std::string file = entry < pictureFiles.size() ? pictureFiles[entry] : std::string();
+            Entry fieldGuide{fromStd(names[entry]), entry < codes.size() ? fromStd(codes[entry]) : QString(),
+                             folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file)};
+            captions << fieldGuide.name;
+            paths.push_back(fieldGuide.picturePath);
+            fieldGuides.push_back(std::move(fieldGuide));
+        }
+    }
+    {
+        const QSignalBlocker blocker(fieldGuideCombo);
+        fieldGuideCombo->clear();
+        fieldGuideCombo->addItems(captions);
+        fieldGuideCombo->setCurrentIndex(captions.isEmpty() ? -1 : 0);
+    }
+    fieldGuidePictures->setPictures(paths, captions);
+    selectFieldGuide(fieldGuideCombo->currentIndex());
+}
+
+void RosterPropertiesDialog::selectFieldGuide(int index)
+{
+    const QString previousLevel = plCombo->currentText();
+    const bool valid = index >= 0 && static_cast<std::size_t>(index) < fieldGuides.size();
+    const Entry* entry = valid ? &fieldGuides[static_cast<std::size_t>(index)] : nullptr;
+    fieldGuideName->setText(entry ? entry->name : QString());
+    showPicture(fieldGuideImage, entry ? entry->picturePath : QString());
+    fieldGuidePictures->markCurrent(index);
+
+    std::vector<int> offered;
+    std::vector<VHTag> tags;
+    if (currentMode == Mode::EditRoster) {
+        // The roster keeps its field guide: its levels and options are those of its own copy, also when
+        // the data set no longer holds that field guide.
+        offered =
+            priorityLevels(editedRoster.fieldGuide.pls.empty() ? "1,2,3,4" : editedRoster.fieldGuide.pls);
+        tags = editedRoster.fieldGuide.tags;
+    } else if (entry) {
+        std::string note;
+        const int factionIndex = factionCombo->currentIndex();
+        const std::string faction = factionIndex >= 0 ? toStd(factionCombo->currentText()) : std::string();
+        offered = priorityLevels(
+            reader.GetFieldGuideDetails(selectedRuleset(), faction, toStd(entry->code), note, tags));
+    }
+    fillPriorityLevels(offered, previousLevel);
+    fillRosterOptions(tags);
+}
+
+void RosterPropertiesDialog::fillPriorityLevels(const std::vector<int>& offered, const QString& previous)
+{
+    plCombo->clear();
+    for (const int level : offered)
+        plCombo->addItem(QString::number(level));
+    const int kept = plCombo->findText(previous);
+    plCombo->setCurrentIndex(kept >= 0 ? kept : (plCombo->count() > 0 ? 0 : -1));
+}
+
+void RosterPropertiesDialog::fillRosterOptions(const std::vector<VHTag>& tags)
+{
+    rosterOptionTags = tags;
+    for (QAbstractButton* button : rosterOptionButtons->buttons()) {
+        rosterOptionButtons->removeButton(button);
+        delete button;
+    }
+    while (QLayoutItem* item = rosterOptionsLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+
+    int selected = tags.empty() ? -1 : 0;
+    for (std::size_t index = 0; index < tags.size(); ++index) {
+        auto* button = new QRadioButton(escapeMnemonic(fromStd(tags[index].value)), rosterOptionsBox);
+        button->setObjectName(QStringLiteral("rosterOption%1").arg(index));
+        rosterOptionButtons->addButton(button, static_cast<int>(index));
+        rosterOptionsLayout->addWidget(button);
+        if (editedRoster.tags.count(tags[index].name) > 0)
+            selected = static_cast<int>(index);
+    }
+    if (tags.empty()) {
+        auto* none = new QLabel(tr("This army has no roster options."), rosterOptionsBox);
+        none->setEnabled(false);
+        rosterOptionsLayout->addWidget(none);
+    }
+    if (selected >= 0)
+        rosterOptionButtons->button(selected)->setChecked(true);
+    rosterOptionsBox->setEnabled(!tags.empty());
+}
+
+int RosterPropertiesDialog::selectedRosterOption() const
+{
+    return rosterOptionsBox->isEnabled() ? rosterOptionButtons->checkedId() : -1;
+}
+
+void RosterPropertiesDialog::fillExtensions(const std::string& ruleset, const std::set<std::string>& ticked)
+{
+    extensions = reader.GetExtensions(ruleset);
+    {
+        const QSignalBlocker blocker(extensionList);
+        extensionList->clear();
+        for (const Extension& extension : extensions) {
+            auto* item = new QListWidgetItem(fromStd(extension.name), extensionList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(ticked.count(extension.name) > 0 ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    updateExtensions();
+}
+
+void RosterPropertiesDialog::updateExtensions()
+{
+    const QSignalBlocker blocker(extensionList);
+    const int count = std::min(extensionList->count(), static_cast<int>(extensions.size()));
+
+    // The earliest ticked extension wins: one that a ticked extension above it excludes adds no
+    // exclusions of its own.
+    std::set<std::string> excluded;
+    for (int index = 0; index < count; ++index) {
+        const Extension& extension = extensions[static_cast<std::size_t>(index)];
+        if (extensionList->item(index)->checkState() == Qt::Checked && excluded.count(extension.id) == 0)
+            excluded.merge(excludedIds(extension));
+    }
+    for (int index = 0; index < count; ++index) {
+        QListWidgetItem* item = extensionList->item(index);
+        const bool ruledOut = excluded.count(extensions[static_cast<std::size_t>(index)].id) > 0;
+        if (ruledOut)
+            item->setCheckState(Qt::Unchecked);
+        item->setFlags(ruledOut ? item->flags() & ~Qt::ItemIsEnabled : item->flags() | Qt::ItemIsEnabled);
+    }
+}
+
+void RosterPropertiesDialog::showExtensionInfo(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    notesEdit->setPlainText(fromStd(reader.GetExtensionFileInfo(selectedRuleset(), toStd(item->text()))));
+}
+
+std::set<std::string> RosterPropertiesDialog::tickedExtensions() const
+{
+    std::set<std::string> ticked;
+    for (int index = 0; index < extensionList->count(); ++index)
+        if (extensionList->item(index)->checkState() == Qt::Checked)
+            ticked.insert(toStd(extensionList->item(index)->text()));
+    return ticked;
+}
+
+std::optional<int> RosterPropertiesDialog::enteredTVLimit()
+{
+    QString text = tvCombo->currentText().trimmed();
+    if (text.compare(tvChoices.front(), Qt::CaseInsensitive) == 0) {
+        const std::optional<QString> answer =
+            prompts().inputText(tr("Enter TV"), tr("Please enter TV"), QStringLiteral("750"));
+        if (!answer)
+            return editedRoster.GetTVLimit();
+        text = answer->trimmed();
+    }
+    bool ok = false;
+    const int limit = text.toInt(&ok);
+    if (!ok || limit <= 0) {
+        prompts().information(tr("The TV limit must be a positive whole number, not \"%1\".").arg(text));
+        tvCombo->setFocus();
+        return std::nullopt;
+    }
+    return limit;
+}
+
+std::optional<Roster> RosterPropertiesDialog::finishRoster()
+{
+    const std::optional<int> tvLimit = enteredTVLimit();
+    if (!tvLimit)
+        return std::nullopt;
+    bool levelOk = false;
+    const int level = plCombo->currentIndex() >= 0 ? plCombo->currentText().toInt(&levelOk) : 0;
+    if (!levelOk) {
+        prompts().information(tr("Please choose a PL that the army offers."));
+        plCombo->setFocus();
+        return std::nullopt;
+    }
+
+    Roster roster = editedRoster;
+    roster.name = toStd(nameEdit->text());
+    roster.SetTVLimit(*tvLimit);
+    roster.pl = level;
+    if (extensionList->isEnabled())
+        roster.extensions = tickedExtensions();
+    const int option = selectedRosterOption();
+
+    if (currentMode == Mode::NewRoster) {
+        const int index = fieldGuideCombo->currentIndex();
+        if (index < 0 || static_cast<std::size_t>(index) >= fieldGuides.size()) {
+            prompts().information(tr("Please choose an army."));
+            return std::nullopt;
+        }
+        std::set<std::string> tags;
+        if (option >= 0 && static_cast<std::size_t>(option) < rosterOptionTags.size())
+            tags.insert(rosterOptionTags[static_cast<std::size_t>(option)].name);
+        const std::size_t reportedBefore = reader.GetLoadReport().Entries().size();
+        FieldGuide built;
+        if (!reader.BuildFieldGuide(selectedRuleset(),
+                                    toStd(fieldGuides[static_cast<std::size_t>(index)].code),
+                                    roster.extensions, tags, built)) {
+            QStringList reasons;
+            const auto& entries = reader.GetLoadReport().Entries();
+            for (std::size_t entry = reportedBefore; entry < entries.size(); ++entry)
+                reasons << fromStd(entries[entry].reason);
+            prompts().information(
+                tr("The army could not be built.") +
+                (reasons.isEmpty() ? QString() : QStringLiteral("\n") + reasons.join('\n')));
+            return std::nullopt;
+        }
+        roster.fieldGuide = std::move(built);
+        roster.tags = tags;
+        if (!roster.fieldGuide.note.empty())
+            prompts().information(fromStd(roster.fieldGuide.note));
+        return roster;
+    }
+
+    // Edit mode: the option is a tag of the roster's own field guide.
+    roster.tags.clear();
+    if (option >= 0 && static_cast<std::size_t>(option) < roster.fieldGuide.tags.size())
+        roster.tags.insert(roster.fieldGuide.tags[static_cast<std::size_t>(option)].name);
+    if (roster.extensions != editedRoster.extensions || roster.tags != editedRoster.tags) {
+        if (!rebuildOnFieldGuide(roster))
+            return std::nullopt;
+    }
+    return roster;
+}
+
+bool RosterPropertiesDialog::rebuildOnFieldGuide(Roster& roster)
+{
+    Q_UNUSED(roster);
+    return true;
 }
 
 void RosterPropertiesDialog::accept()
 {
-    finishedRoster = editedRoster;
+    if (!prepared)
+        return;
+    std::optional<Roster> finished = finishRoster();
+    if (!finished)
+        return;
+    finishedRoster = std::move(finished);
     QDialog::accept();
 }
 
