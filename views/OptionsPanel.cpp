@@ -1,41 +1,370 @@
 #include "views/OptionsPanel.h"
 
-OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {}
+#include "rules/OptionChoices.h"
+#include "shell/RosterDocument.h"
+#include "views/OptionsPanelTexts.h"
+#include "views/UnitPictureCache.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+// Columns 0 to 6 of the weapons table; the traits... rounds columns share the rest.
+constexpr int kWeaponColumnWidths[] = {60, 30, 28, 64, 28, 36, 80};
+
+} // namespace
+
+OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::make_unique<UnitPictureCache>())
+{
+    veteran = new QCheckBox(QStringLiteral("Veteran"));
+    veteran->setObjectName(QStringLiteral("veteranBox"));
+    armyCommand = new QCheckBox(QStringLiteral("Army Cmdr"));
+    armyCommand->setObjectName(QStringLiteral("armyCommandBox"));
+    info = new QLabel;
+    info->setObjectName(QStringLiteral("infoLine"));
+    info->setWordWrap(true);
+    list = new QListWidget;
+    list->setObjectName(QStringLiteral("optionList"));
+    list->setUniformItemSizes(true);
+
+    weapons = new QTableWidget(0, OptionsPanelTexts::kWeaponColumns);
+    weapons->setObjectName(QStringLiteral("weaponsTable"));
+    weapons->verticalHeader()->hide();
+    weapons->verticalHeader()->setDefaultSectionSize(weapons->fontMetrics().height() + 4);
+    weapons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    weapons->setSelectionBehavior(QAbstractItemView::SelectRows);
+    weapons->setWordWrap(false);
+    weapons->horizontalHeader()->setStretchLastSection(true);
+    QStringList header;
+    for (const std::string& caption : OptionsPanelTexts::weaponHeader())
+        header.append(text(caption));
+    weapons->setHorizontalHeaderLabels(header);
+    for (int column = 0; column < 7; ++column)
+        weapons->setColumnWidth(column, kWeaponColumnWidths[column]);
+
+    unitName = new QLabel;
+    unitName->setObjectName(QStringLiteral("unitName"));
+    QFont boldFont = unitName->font();
+    boldFont.setBold(true);
+    unitName->setFont(boldFont);
+    weaponsSummary = new QLabel;
+    weaponsSummary->setObjectName(QStringLiteral("weaponsSummary"));
+    weaponsSummary->setWordWrap(true);
+    picture = new QLabel;
+    picture->setObjectName(QStringLiteral("unitPicture"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setMinimumSize(48, 48);
+    picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* picturePage = new QWidget;
+    auto* pictureLayout = new QVBoxLayout(picturePage);
+    pictureLayout->addWidget(unitName);
+    pictureLayout->addWidget(weaponsSummary);
+    pictureLayout->addWidget(picture, 1);
+
+    optionCode = new QPlainTextEdit;
+    optionCode->setObjectName(QStringLiteral("optionCode"));
+    optionCode->setReadOnly(true);
+    optionCode->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    pages = new QStackedWidget;
+    pages->addWidget(weapons);
+    pages->addWidget(picturePage);
+    pages->addWidget(optionCode);
+    tabs = new QTabBar;
+    tabs->setObjectName(QStringLiteral("pageTabs"));
+    tabs->setShape(QTabBar::RoundedSouth);
+    tabs->setExpanding(false);
+    tabs->addTab(QStringLiteral("Weapons"));
+    tabs->addTab(QStringLiteral("Image"));
+    tabs->addTab(QStringLiteral("Option code"));
+    connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(veteran);
+    switches->addWidget(armyCommand);
+    switches->addStretch();
+    auto* upper = new QWidget;
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->addLayout(switches);
+    upperLayout->addWidget(info);
+    upperLayout->addWidget(list, 1);
+    auto* lower = new QWidget;
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(0);
+    lowerLayout->addWidget(pages, 1);
+    lowerLayout->addWidget(tabs);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(upper);
+    splitter->addWidget(lower);
+    splitter->setSizes({300, 200});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(splitter);
+
+    connect(list, &QListWidget::itemChanged, this, &OptionsPanel::onItemChanged);
+    connect(list, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) { onItemClicked(item); });
+    connect(list, &QListWidget::itemClicked, this, &OptionsPanel::onItemClicked);
+    connect(veteran, &QCheckBox::clicked, this, &OptionsPanel::onVeteranClicked);
+    connect(armyCommand, &QCheckBox::clicked, this, &OptionsPanel::onArmyCommandClicked);
+
+    setShowOptionCode(false);
+    clearContext();
+}
+
+OptionsPanel::~OptionsPanel() = default;
 
 void OptionsPanel::setContext(RosterDocument* newDocument, const QString& newGroupId, int newUnitIndex)
 {
     document = newDocument;
     groupId = newGroupId;
-    unitIndex = newUnitIndex;
+    unitIndex = newUnitIndex < 0 ? -1 : newUnitIndex;
+    refresh();
 }
+
 void OptionsPanel::clearContext()
 {
     document = nullptr;
     groupId.clear();
     unitIndex = -1;
+    const bool wasUpdating = updating;
+    updating = true;
+    list->clear();
+    list->setEnabled(false);
+    veteran->setChecked(false);
+    veteran->setEnabled(false);
+    armyCommand->setChecked(false);
+    armyCommand->setEnabled(false);
+    info->clear();
+    clearUnitDetails();
+    optionCode->clear();
+    updating = wasUpdating;
 }
-void OptionsPanel::refresh() {}
+
+void OptionsPanel::clearUnitDetails()
+{
+    weapons->setRowCount(0);
+    weapons->setEnabled(false);
+    unitName->clear();
+    weaponsSummary->clear();
+    picture->clear();
+    shownPictureFile.clear();
+}
+
+void OptionsPanel::refresh()
+{
+    if (!hasContext()) {
+        clearContext();
+        return;
+    }
+    const OptionChoices choices =
+        OptionChoices::For(document->roster(), groupId.toStdString(), unitIndex, showUnavailable);
+    if (!choices.found) {
+        clearContext();
+        return;
+    }
+    ++refreshCount;
+    const bool wasUpdating = updating;
+    updating = true;
+    const OptionChoices::GroupInfo& group = choices.group;
+    veteran->setEnabled(!group.alwaysVeteran && group.canBeVeteran);
+    veteran->setChecked(group.alwaysVeteran || (group.canBeVeteran && group.isVeteran));
+    // A group that is the army command group can always be made an ordinary one again.
+    armyCommand->setEnabled(group.canBeArmyCommander || group.armyCommandGroup);
+    armyCommand->setChecked(group.armyCommandGroup);
+    info->setText(text(OptionsPanelTexts::infoLine(group)));
+
+    const int currentRow = list->currentRow();
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->setEnabled(true);
+    for (const OptionChoices::Entry& entry : choices.options) {
+        auto* item = new QListWidgetItem(text(OptionsPanelTexts::optionCaption(entry.tv, entry.name)));
+        item->setData(OptionIndexRole, entry.optionIndex);
+        Qt::ItemFlags itemFlags = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
+        if (entry.enabled)
+            itemFlags |= Qt::ItemIsEnabled;
+        item->setFlags(itemFlags);
+        item->setCheckState(entry.chosen ? Qt::Checked : Qt::Unchecked);
+        list->addItem(item);
+    }
+    if (currentRow >= 0 && currentRow < list->count())
+        list->setCurrentRow(currentRow, QItemSelectionModel::NoUpdate);
+    list->setUpdatesEnabled(true);
+    // A group row leaves the unit pages showing the unit shown last.
+    if (unitIndex >= 0)
+        showUnitDetails();
+    updating = wasUpdating;
+}
+
+void OptionsPanel::showUnitDetails()
+{
+    const Roster& roster = document->roster();
+    const Unit* unit = nullptr;
+    for (const CombatGroup& group : roster.combatGroups) {
+        if (text(group.id) == groupId && unitIndex < static_cast<int>(group.units.size()))
+            unit = &group.units[static_cast<std::size_t>(unitIndex)];
+    }
+    if (unit == nullptr)
+        return;
+    const Datacard& card = unit->datacard;
+    unitName->setText(text(card.GetName()));
+    weaponsSummary->setText(text(OptionsPanelTexts::weaponsSummary(card)));
+    const std::vector<OptionsPanelTexts::WeaponRow> rows = OptionsPanelTexts::weaponRows(card);
+    weapons->setEnabled(true);
+    weapons->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const OptionsPanelTexts::WeaponRow& cells = rows[static_cast<std::size_t>(row)];
+        QStringList tip;
+        for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column) {
+            const QString cellText = text(cells[static_cast<std::size_t>(column)]);
+            tip.append(cellText);
+            auto* item = new QTableWidgetItem(cellText);
+            weapons->setItem(row, column, item);
+        }
+        // The row's texts as its hint.
+        for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
+            weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
+    }
+    shownPictureFile = text(card.GetImageFile());
+    showPicture();
+}
+
+void OptionsPanel::showPicture()
+{
+    if (!showPictures || shownPictureFile.isEmpty()) {
+        picture->clear();
+        return;
+    }
+    const QSize size = picture->size().boundedTo(QSize(400, 400)).expandedTo(QSize(48, 48));
+    const QPixmap pixmap = pictures->picture(shownPictureFile.toStdString(), size);
+    if (pixmap.isNull())
+        picture->clear();
+    else
+        picture->setPixmap(pixmap);
+}
+
+void OptionsPanel::showOptionCode(int optionIndex)
+{
+    if (!hasContext())
+        return;
+    for (const CombatGroup& group : document->roster().combatGroups) {
+        if (text(group.id) != groupId)
+            continue;
+        if (optionIndex >= 0 && optionIndex < static_cast<int>(group.availableOptions.size()))
+            optionCode->setPlainText(text(OptionsPanelTexts::optionCode(
+                group.availableOptions[static_cast<std::size_t>(optionIndex)])));
+        return;
+    }
+}
+
+void OptionsPanel::onItemChanged(QListWidgetItem* item)
+{
+    // Check states the panel sets itself never count as clicks.
+    if (updating || !hasContext() || item == nullptr)
+        return;
+    const int optionIndex = item->data(OptionIndexRole).toInt();
+    const bool chosen = item->checkState() == Qt::Checked;
+    // The edit rebuilds this list, so it runs once the item view has finished with the item.
+    QMetaObject::invokeMethod(
+        this,
+        [this, context = groupId, contextUnit = unitIndex, optionIndex, chosen] {
+            if (hasContext() && context == groupId && contextUnit == unitIndex)
+                chooseOption(optionIndex, chosen);
+        },
+        Qt::QueuedConnection);
+}
+
+void OptionsPanel::chooseOption(int optionIndex, bool chosen)
+{
+    const int before = refreshCount;
+    const RosterEdits::Result result = document->setOptionChosen(groupId, unitIndex, optionIndex, chosen);
+    if (chosen && result.tickTaken)
+        showOptionCode(optionIndex);
+    finishEdit(result.ok, before);
+}
+
+void OptionsPanel::onItemClicked(QListWidgetItem* item)
+{
+    if (updating || item == nullptr)
+        return;
+    showOptionCode(item->data(OptionIndexRole).toInt());
+}
+
+void OptionsPanel::onVeteranClicked(bool checked)
+{
+    if (updating || !hasContext())
+        return;
+    const int before = refreshCount;
+    finishEdit(document->setVeteran(groupId, checked).ok, before);
+}
+
+void OptionsPanel::onArmyCommandClicked(bool checked)
+{
+    if (updating || !hasContext())
+        return;
+    const int before = refreshCount;
+    finishEdit(document->setArmyCommand(groupId, checked).ok, before);
+}
+
+void OptionsPanel::finishEdit(bool changedSomething, int refreshCountBefore)
+{
+    if (changedSomething)
+        emit changed();
+    // The owner usually shows the context again when the document reports the change; the panel
+    // shows it itself when nobody did.
+    if (refreshCount == refreshCountBefore)
+        refresh();
+}
+
 void OptionsPanel::setShowUnavailable(bool show)
 {
     showUnavailable = show;
+    refresh();
 }
+
 void OptionsPanel::setShowOptionCode(bool show)
 {
     showCode = show;
+    // The switch decides whether the option code page is offered.
+    tabs->setTabVisible(2, show);
+    if (!show && tabs->currentIndex() == 2)
+        tabs->setCurrentIndex(0);
 }
+
 void OptionsPanel::setShowPictures(bool show)
 {
     showPictures = show;
+    showPicture();
 }
+
 void OptionsPanel::setImageFolders(const VHImageFolders& folders)
 {
     imageFolders = folders;
+    pictures->setImageFolders(folders);
+    showPicture();
 }
-void OptionsPanel::onItemChanged(QListWidgetItem*) {}
-void OptionsPanel::onItemClicked(QListWidgetItem*) {}
-void OptionsPanel::onVeteranClicked(bool) {}
-void OptionsPanel::onArmyCommandClicked(bool) {}
-void OptionsPanel::showUnitDetails() {}
-void OptionsPanel::showOptionCode(int) {}
-void OptionsPanel::clearUnitDetails() {}
-void OptionsPanel::finishEdit(bool) {}
+
+void OptionsPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showPicture();
+}

@@ -3,6 +3,7 @@
 #include "data/VHImageFolders.h"
 
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,6 +14,7 @@ class QStackedWidget;
 class QTabBar;
 class QTableWidget;
 class RosterDocument;
+class UnitPictureCache;
 
 // The options of the combat group or unit selected in the roster grid: ticking one chooses it through
 // the document, which rebuilds the group; the group's Veteran and Army Cmdr switches and its veteran
@@ -25,10 +27,14 @@ public:
     static constexpr int OptionIndexRole = Qt::UserRole + 1;
 
     explicit OptionsPanel(QWidget* parent = nullptr);
+    ~OptionsPanel() override;
 
     // Shows the options of the unit at unitIndex of the group (of the group itself when unitIndex is
     // negative) of the document's roster.
     void setContext(RosterDocument* document, const QString& groupId, int unitIndex);
+    // Chooses or clears the option at that index of the group's available options for the context, as a
+    // tick in the list does.
+    void chooseOption(int optionIndex, bool chosen);
     // Forgets the context: every control is emptied and disabled.
     void clearContext();
     bool hasContext() const { return document != nullptr && !groupId.isEmpty(); }
@@ -57,7 +63,11 @@ signals:
     // After every change the panel made to the roster (an option ticked or cleared, Veteran, Army Cmdr).
     void changed();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void showPicture();
     void onItemChanged(QListWidgetItem* item);
     void onItemClicked(QListWidgetItem* item);
     void onVeteranClicked(bool checked);
@@ -65,7 +75,7 @@ private:
     void showUnitDetails();
     void showOptionCode(int optionIndex);
     void clearUnitDetails();
-    void finishEdit(bool changedSomething);
+    void finishEdit(bool changedSomething, int refreshCountBefore);
 
     RosterDocument* document = nullptr;
     QString groupId;
@@ -75,6 +85,10 @@ private:
     bool showCode = false;
     bool showPictures = true;
     VHImageFolders imageFolders;
+    std::unique_ptr<UnitPictureCache> pictures;
+    QString shownPictureFile;
+    // Counts the panel's rebuilds, so an edit knows whether the owner has shown the change already.
+    int refreshCount = 0;
     QCheckBox* veteran = nullptr;
     QCheckBox* armyCommand = nullptr;
     QLabel* info = nullptr;

@@ -3,7 +3,9 @@
 #include "data/VHImageFolders.h"
 #include "views/RosterGridSelection.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class OptionsPanel;
 class QAction;
@@ -13,6 +15,7 @@ class QToolBar;
 class RosterDocument;
 class RosterGridDelegate;
 class RosterGridModel;
+class UnitPictureCache;
 
 // The roster grid: one row per combat group and, below each expanded group, one row per unit, with the
 // tool bar of the group commands above it and the options panel beside it behind a splitter. It holds
@@ -62,7 +65,14 @@ signals:
     // After every change the grid or its options panel made to the roster.
     void changed();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    QStringList currentGroupIds() const;
+    // The selected group's place in the roster, -1 without one.
+    int selectedGroupIndex() const;
+    void refreshRows();
     void reloadRows();
     void restoreSelection();
     void showSelectionInPanel();
@@ -79,8 +89,11 @@ private:
     QSplitter* splitter = nullptr;
     OptionsPanel* options = nullptr;
     QWidget* gridPane = nullptr;
+    std::unique_ptr<UnitPictureCache> pictures;
     RosterGridSelection selected;
+    QStringList knownGroupIds;
     bool restoring = false;
+    bool keepSelectionOnAdd = false;
     QAction* actionDelete = nullptr;
     QAction* actionDuplicate = nullptr;
     QAction* actionMoveUp = nullptr;

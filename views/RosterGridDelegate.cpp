@@ -1,0 +1,130 @@
+#include "views/RosterGridDelegate.h"
+
+#include "views/RosterGridModel.h"
+#include "views/UnitPictureCache.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kIndent = 3;
+constexpr int kPictureSize = 48;
+constexpr int kTitleLeft = 19;
+constexpr int kOptionsGap = 7;
+
+QColor rowColour(const QStyleOptionViewItem& option, bool groupRow)
+{
+    const QPalette& palette = option.palette;
+    const QColor base = palette.color(QPalette::Base);
+    if (option.state & QStyle::State_Selected) {
+        const QColor highlight = palette.color(QPalette::Highlight);
+        return QColor::fromRgbF(base.redF() * 0.7 + highlight.redF() * 0.3,
+                                base.greenF() * 0.7 + highlight.greenF() * 0.3,
+                                base.blueF() * 0.7 + highlight.blueF() * 0.3);
+    }
+    if (!groupRow)
+        return base;
+    // A faint tint sets a group's row apart from its units.
+    const QColor button = palette.color(QPalette::Button);
+    return QColor::fromRgbF(base.redF() * 0.6 + button.redF() * 0.4,
+                            base.greenF() * 0.6 + button.greenF() * 0.4,
+                            base.blueF() * 0.6 + button.blueF() * 0.4);
+}
+
+} // namespace
+
+RosterGridDelegate::RosterGridDelegate(UnitPictureCache* pictures, QObject* parent)
+    : QStyledItemDelegate(parent), pictures(pictures)
+{}
+
+QRect RosterGridDelegate::expanderRect(const QRect& cellRect)
+{
+    return QRect(cellRect.left() + 4, cellRect.top() + (cellRect.height() - 11) / 2, 11, 11);
+}
+
+void RosterGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    painter->save();
+    if (index.data(RosterGridModel::IsGroupRole).toBool())
+        paintGroup(painter, option, index);
+    else
+        paintUnit(painter, option, index);
+    painter->restore();
+}
+
+void RosterGridDelegate::paintGroup(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    const QRect rect = option.rect;
+    painter->fillRect(rect, rowColour(option, true));
+    const QColor textColour = option.palette.color(QPalette::Text);
+
+    const QRect sign = expanderRect(rect);
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->setBrush(option.palette.color(QPalette::Base));
+    painter->drawRect(sign.adjusted(0, 0, -1, -1));
+    painter->setPen(textColour);
+    const int middleY = sign.top() + sign.height() / 2;
+    painter->drawLine(sign.left() + 2, middleY, sign.right() - 2, middleY);
+    if (index.data(RosterGridModel::CollapsedRole).toBool()) {
+        const int middleX = sign.left() + sign.width() / 2;
+        painter->drawLine(middleX, sign.top() + 2, middleX, sign.bottom() - 2);
+    }
+
+    QFont bold = option.font;
+    bold.setBold(true);
+    const QString title = index.data(RosterGridModel::GroupTitleRole).toString();
+    const QRect textRect = rect.adjusted(kTitleLeft, 0, -kIndent, 0);
+    painter->setFont(bold);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+
+    QFont italic = option.font;
+    italic.setItalic(true);
+    painter->setFont(italic);
+    painter->drawText(textRect.adjusted(titleWidth + kOptionsGap, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data(RosterGridModel::GroupOptionsRole).toString());
+}
+
+void RosterGridDelegate::paintUnit(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    const QRect rect = option.rect;
+    painter->fillRect(rect, rowColour(option, false));
+    const QStringList lines = index.data(RosterGridModel::LinesRole).toStringList();
+    if (lines.isEmpty())
+        return;
+    const bool italicLines = index.data(RosterGridModel::ItalicLinesRole).toBool();
+    painter->setClipRect(rect);
+    painter->setPen(option.palette.color(QPalette::Text));
+    const int bandHeight = rect.height() / 3;
+    QFont italic = option.font;
+    italic.setItalic(true);
+    for (int line = 0; line < lines.size() && line < 3; ++line) {
+        painter->setFont(line > 0 && italicLines ? italic : option.font);
+        const QRect band(rect.left() + kIndent, rect.top() + line * bandHeight, rect.width() - kIndent,
+                         bandHeight);
+        painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[line]);
+    }
+    if (!showPictures || pictures == nullptr)
+        return;
+    const QString file = index.data(RosterGridModel::PictureFileRole).toString();
+    if (file.isEmpty())
+        return;
+    const QSize box(kPictureSize, qMin(kPictureSize, rect.height()));
+    const QPixmap picture = pictures->picture(file.toStdString(), box);
+    if (picture.isNull())
+        return;
+    // Right-aligned in the square at the cell's right end; a wide picture sits at its top.
+    const QPoint topLeft(rect.right() + 1 - picture.width(), rect.top());
+    painter->drawPixmap(topLeft, picture);
+}
+
+QSize RosterGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const bool groupRow = index.data(RosterGridModel::IsGroupRole).toBool();
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                 groupRow ? RosterGridModel::kGroupRowHeight : RosterGridModel::kUnitRowHeight);
+}
