@@ -59,13 +59,10 @@ AboutDialog::AboutDialog(Preferences& preferences, QWidget* parent)
     panelPalette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(panelPalette);
 
-    auto* programIcon = new QLabel(panel);
+    programIcon = new QLabel(panel);
     programIcon->setObjectName(QStringLiteral("programIcon"));
     programIcon->setFixedSize(128, 128);
     programIcon->setScaledContents(true);
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull())
-        programIcon->setPixmap(icon.pixmap(128, 128));
 
     productNameLabel = new QLabel(panel);
     productNameLabel->setObjectName(QStringLiteral("productNameLabel"));
@@ -170,6 +167,10 @@ void AboutDialog::prepare()
     if (caption.isEmpty())
         caption = QApplication::applicationDisplayName();
     productNameLabel->setText(caption);
+    // The logo is the application's icon; without one the texts take the room.
+    const QIcon icon = QApplication::windowIcon();
+    programIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(128, 128));
+    programIcon->setVisible(!icon.isNull());
     setWindowTitle(QStringLiteral("About ") + caption);
     showAtStartCheck->setChecked(preferences.showAbout());
 }

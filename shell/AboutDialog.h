@@ -27,6 +27,7 @@ private:
 
     Preferences& preferences;
     QString programCaption;
+    QLabel* programIcon;
     QLabel* productNameLabel;
     QCheckBox* showAtStartCheck;
 };

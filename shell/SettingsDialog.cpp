@@ -57,6 +57,7 @@ SettingsDialog::SettingsDialog(Preferences& preferences, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->addRow(imagesLabel, imagesCombo);
     form->addRow(optionsLeftCheck);
     form->addRow(photoSizeLabel, photoSizeSpin);

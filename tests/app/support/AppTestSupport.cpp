@@ -1,5 +1,8 @@
 #include "AppTestSupport.h"
 
+#include "data/VHXMLTranslator.h"
+#include "files/VHFileHandler.h"
+#include "model/Roster.h"
 #include "shell/Preferences.h"
 
 #include <QApplication>
@@ -8,11 +11,31 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
 namespace AppTestSupport {
+
+VHXMLTranslator& bundledReader()
+{
+    static VHXMLTranslator reader((gameDataDir() + QStringLiteral("/xml/")).toStdString());
+    return reader;
+}
+
+bool loadFixtureRoster(const QString& relativePath, Roster& roster)
+{
+    VHFileHandler handler((gameDataDir() + QStringLiteral("/xml/")).toStdString());
+    const VHRosterLoadResult result =
+        handler.LoadRoster(&roster, fixturePath(relativePath).toStdString(), &bundledReader());
+    if (!result.ok) {
+        const QByteArray message =
+            ("Cannot read " + relativePath + ": " + QString::fromStdString(result.error)).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+    return result.ok;
+}
 
 TempSettingsStore::TempSettingsStore()
 {
@@ -52,7 +75,6 @@ QString grabToPng(QWidget* widget, const QString& name)
         return QString();
     if (!widget->isVisible())
         widget->show();
-    widget->adjustSize();
     QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     return widget->grab().save(path) ? path : QString();

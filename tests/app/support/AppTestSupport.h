@@ -5,6 +5,8 @@
 #include <functional>
 
 class QWidget;
+class Roster;
+class VHXMLTranslator;
 
 // What the widget tests share: the bundled data set, the test fixtures, an empty settings store,
 // pictures of widgets and a way to work a modal dialog.
@@ -27,6 +29,12 @@ inline QString fixturePath(const QString& relativePath)
 {
     return fixturesDir() + QLatin1Char('/') + relativePath;
 }
+
+// The bundled data set's reader ("gamedata/xml/"), loaded once for the test program.
+VHXMLTranslator& bundledReader();
+// Reads a roster file of the fixtures (path relative to tests/fixtures) with the bundled data; the test fails
+// when it cannot be read.
+bool loadFixtureRoster(const QString& relativePath, Roster& roster);
 
 // An empty store for the application's settings while it lives: Preferences::openSettings writes into a
 // temporary folder instead of the user's configuration.
