@@ -6,9 +6,11 @@
 
 #include <QColor>
 #include <QWidget>
-#include <map>
+#include <string>
+#include <vector>
 
 class CategoryButtonList;
+class QAction;
 class QLabel;
 class QTabBar;
 class QStackedWidget;
@@ -50,11 +52,21 @@ signals:
     void addGroupRequested(const GroupDef& definition);
 
 private:
+    // One category of both views: the group type it files, its header button list place and tree root.
+    struct Category {
+        int type = 0;
+        std::string typeText;
+        QTreeWidgetItem* treeItem = nullptr;
+    };
+
     void rebuild();
     void recaption();
+    void onFieldGuideChanged();
     void previewDefinition(int definitionIndex);
+    void requestGroup(int definitionIndex);
     void addDefinition(int definitionIndex, const GroupDef& definition);
-    QTreeWidgetItem* categoryNode(int type);
+    // The category of the type in both views, made when there is none.
+    int categoryFor(int type, const std::string& typeText);
     void onTreeClicked(QTreeWidgetItem* item);
     void onTreeDoubleClicked(QTreeWidgetItem* item);
 
@@ -63,11 +75,12 @@ private:
     int shownPL = 0;
     GroupDef preview;
     bool previewSet = false;
-    std::map<int, QColor> categoryColors;
+    std::vector<Category> categories;
     VHImageFolders imageFolders;
     QTabBar* tabBar = nullptr;
     QStackedWidget* pages = nullptr;
     QTreeWidget* treeView = nullptr;
+    QAction* autoExpand = nullptr;
     CategoryButtonList* buttons = nullptr;
     QLabel* previewCaption = nullptr;
     QLabel* previewLabel = nullptr;
