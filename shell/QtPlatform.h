@@ -12,7 +12,8 @@ Q_DECLARE_LOGGING_CATEGORY(vornhaldDebug)
 // the prompts and debug output goes to the logging category "vornhald.debug".
 class QtPlatform : public VHPlatform {
 public:
-    // Debug output is also switched on by the environment variable VORNHALD_DEBUG, as without Qt.
+    // Debug output is switched on by the environment variable VORNHALD_DEBUG, as without Qt, or by the
+    // logging rule "vornhald.debug.debug=true" (the category's name ends in ".debug" itself).
     QtPlatform();
 
     bool OpenDefault(const std::string& pathOrUrl) override;

@@ -36,6 +36,7 @@ private slots:
     void photoSizeSpinHasASaneRange();
     void imageSettingOutsideTheListShowsNoSelectionAndIsKept();
     void hiddenOpenShortcutSetsTheJavaLocation();
+    void aStoreThatCannotBeWrittenIsReported();
     void looksLikeADialog();
 
 private:
@@ -438,6 +439,23 @@ void SettingsDialogTest::hiddenOpenShortcutSetsTheJavaLocation()
     dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     QCOMPARE(settingsStore.value(QStringLiteral("JavaExeLocation")).toString(),
              QStringLiteral("/opt/jre/bin/java"));
+}
+
+void SettingsDialogTest::aStoreThatCannotBeWrittenIsReported()
+{
+    TempSettingsStore settingsStore;
+    // A folder where the file should be: nothing can be written there.
+    QVERIFY(QDir().mkpath(settingsStore.fileName()));
+    ScriptedPrompts scripted;
+    Preferences preferences;
+    SettingsDialog dialog(preferences);
+    dialog.showPreferences();
+    dialog.findChild<QCheckBox*>(QStringLiteral("optionsLeftCheck"))->setChecked(true);
+    QVERIFY(!dialog.storePreferences());
+    QCOMPARE(scripted.log.size(), 1);
+    QVERIFY(scripted.log[0].startsWith(QStringLiteral("Failed to create key ")));
+    // The preferences of this run keep what the user chose.
+    QVERIFY(preferences.moveOptionsLeft());
 }
 
 void SettingsDialogTest::looksLikeADialog()
