@@ -1,11 +1,11 @@
 #include "files/VHFileHandler.h"
-#include "files/VHGroupRebuilder.h"
 #include "files/VHLinkItems.h"
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
 #include "files/VHRosterReading.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
+#include "roster/GroupRebuilder.h"
 
 #include <algorithm>
 #include <map>
@@ -294,10 +294,22 @@ private:
                 ChooseOption(item.value, true);
             }
         }
-        if (current) {
-            current->Finish();
-        }
+        FinishGroup();
         return true;
+    }
+
+    // Chosen options that the rules refused at their turn or a later rebuild let go are told.
+    void FinishGroup()
+    {
+        if (!current) {
+            return;
+        }
+        const std::vector<DroppedOption> dropped = current->Finish();
+        const CombatGroup& group = current->Rebuilt();
+        for (const DroppedOption& option : dropped) {
+            result.warnings.push_back(option.Describe(group));
+        }
+        current.reset();
     }
 
     // A group's switch is set once: a repeated item would only cost another rebuild.
@@ -317,10 +329,7 @@ private:
         unitIndex = -1;
         veteranSet = false;
         commandSet = false;
-        if (current) {
-            current->Finish();
-            current.reset();
-        }
+        FinishGroup();
         const GroupDef* found = nullptr;
         std::vector<std::string> matches;
         for (const GroupDef& definition : roster.fieldGuide.groupDefs) {
@@ -374,7 +383,7 @@ private:
     std::string code;
     std::set<std::string> tags;
     std::map<std::string, std::vector<std::string>> extensionNames;
-    std::optional<VHGroupRebuilder> current;
+    std::optional<GroupRebuilder> current;
     int unitIndex = -1;
     bool veteranSet = false;
     bool commandSet = false;

@@ -1,13 +1,13 @@
 #include "data/VHSafePath.h"
 #include "data/VHXmlDocument.h"
 #include "files/VHFileHandler.h"
-#include "files/VHGroupRebuilder.h"
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
 #include "files/VHRosterReading.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
+#include "roster/GroupRebuilder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -40,7 +40,7 @@ std::string Quoted(const std::string& text)
 void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Roster& roster,
                        std::vector<std::string>& warnings)
 {
-    VHGroupRebuilder rebuilder(roster, groupIndex);
+    GroupRebuilder rebuilder(roster, groupIndex);
     std::size_t unitCounter = 0;
     std::size_t surplusUnits = 0;
     for (pugi::xml_node child = groupElement.first_child(); child; child = child.next_sibling()) {
@@ -84,7 +84,11 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
             ++unitCounter;
         }
     }
+    const std::vector<DroppedOption> dropped = rebuilder.Finish();
     const CombatGroup& group = rebuilder.Rebuilt();
+    for (const DroppedOption& option : dropped) {
+        warnings.push_back(option.Describe(group));
+    }
     if (surplusUnits > 0) {
         warnings.push_back("Combat group " + Quoted(group.GetName()) + " has only " +
                            std::to_string(group.units.size()) + " units; " + std::to_string(surplusUnits) +

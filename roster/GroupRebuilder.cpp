@@ -1,8 +1,9 @@
-#include "files/VHGroupRebuilder.h"
+#include "roster/GroupRebuilder.h"
 
 #include "model/Roster.h"
+#include "model/VHHelpers.h"
 
-CombatGroup& VHGroupRebuilder::Rebuilt()
+CombatGroup& GroupRebuilder::Rebuilt()
 {
     CombatGroup& group = roster.combatGroups[groupIndex];
     if (changed) {
@@ -12,12 +13,27 @@ CombatGroup& VHGroupRebuilder::Rebuilt()
     return group;
 }
 
-void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
+std::string GroupRebuilder::OfferedOption(const CombatGroup& group, const std::string& key)
+{
+    for (const Option& option : group.availableOptions) {
+        if (option.text == key || MakeHashId(option.text) == key) {
+            return option.text;
+        }
+    }
+    return std::string();
+}
+
+void GroupRebuilder::Choose(const std::string& key, int unitIndex)
 {
     CombatGroup& group = Rebuilt();
     if (unitIndex >= 0 && static_cast<std::size_t>(unitIndex) >= group.units.size()) {
         return;
     }
+    const std::string optionName = OfferedOption(group, key);
+    if (optionName.empty()) {
+        return;
+    }
+    asked.Add(unitIndex, optionName);
     Unit* unit = unitIndex < 0 ? nullptr : &group.units[static_cast<std::size_t>(unitIndex)];
     const std::size_t before = unit != nullptr ? unit->options.size() : group.groupOptions.size();
     group.SelectOptionByName(key, unit, &roster);
@@ -25,4 +41,10 @@ void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
     if (after != before) {
         changed = true;
     }
+}
+
+std::vector<DroppedOption> GroupRebuilder::Finish()
+{
+    const CombatGroup& group = Rebuilt();
+    return asked.Missing(ChosenOptions(group), group.id);
 }

@@ -2,6 +2,7 @@
 
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
+#include "roster/ChosenOptions.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,58 +38,6 @@ RosterEdits::Result Changed(const std::string& groupId)
     return result;
 }
 
-// The chosen option texts of a group: the group's own first, then each unit's by position.
-struct ChosenOptions {
-    std::vector<std::string> group;
-    std::vector<std::vector<std::string>> units;
-
-    explicit ChosenOptions(const CombatGroup& combatGroup)
-    {
-        for (const Option& option : combatGroup.groupOptions) {
-            group.push_back(option.text);
-        }
-        units.reserve(combatGroup.units.size());
-        for (const Unit& unit : combatGroup.units) {
-            std::vector<std::string>& texts = units.emplace_back();
-            for (const Option& option : unit.options) {
-                texts.push_back(option.text);
-            }
-        }
-    }
-};
-
-// Every text of before that after does not hold as often; the order of before is kept.
-std::vector<std::string> Missing(const std::vector<std::string>& before,
-                                 const std::vector<std::string>& after)
-{
-    std::vector<std::string> remaining = after;
-    std::vector<std::string> missing;
-    for (const std::string& text : before) {
-        const auto found = std::find(remaining.begin(), remaining.end(), text);
-        if (found != remaining.end()) {
-            remaining.erase(found);
-        } else {
-            missing.push_back(text);
-        }
-    }
-    return missing;
-}
-
-void AddDropped(std::vector<RosterEdits::DroppedOption>& dropped, const std::string& groupId,
-                const ChosenOptions& before, const ChosenOptions& after)
-{
-    for (const std::string& text : Missing(before.group, after.group)) {
-        dropped.push_back({groupId, -1, text});
-    }
-    static const std::vector<std::string> none;
-    for (std::size_t position = 0; position < before.units.size(); ++position) {
-        const std::vector<std::string>& now = position < after.units.size() ? after.units[position] : none;
-        for (const std::string& text : Missing(before.units[position], now)) {
-            dropped.push_back({groupId, static_cast<int>(position), text});
-        }
-    }
-}
-
 } // namespace
 
 std::vector<RosterEdits::DroppedOption> RosterEdits::RebuildGroup(Roster& roster, std::size_t groupIndex,
@@ -103,11 +52,8 @@ std::vector<RosterEdits::DroppedOption> RosterEdits::RebuildGroup(Roster& roster
         *fieldGuideChanged = true;
     }
     roster.fieldGuide.definitionsChanged = roster.fieldGuide.definitionsChanged || flagBefore;
-    std::vector<DroppedOption> dropped;
-    // The rebuild may have added units, but it never moves the group.
     const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
-    AddDropped(dropped, rebuilt.id, before, ChosenOptions(rebuilt));
-    return dropped;
+    return before.Missing(ChosenOptions(rebuilt), rebuilt.id);
 }
 
 RosterEdits::Result RosterEdits::Rebuilt(std::size_t groupIndex)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roster/DroppedOption.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,12 +15,7 @@ class Roster;
 class RosterEdits {
 public:
     // A chosen option that a rebuild let go because the rules no longer allow it.
-    struct DroppedOption {
-        std::string groupId;
-        // -1 for a group option.
-        int unitIndex = -1;
-        std::string optionName;
-    };
+    using DroppedOption = ::DroppedOption;
 
     struct Result {
         // False when the edit named no group, unit or option of the roster; nothing changed then.
