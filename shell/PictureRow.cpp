@@ -1,9 +1,11 @@
 #include "shell/PictureRow.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -21,6 +23,41 @@ QIcon pictureIcon(const QString& path)
     return QIcon(canvas);
 }
 
+// Draws an entry as a picture button: the picture centred, a soft frame under the pointer and a
+// highlighted one on the entry chosen. The entries carry no text to draw.
+class PictureButtonDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF button = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        const QPalette& palette = option.palette;
+        const bool chosen = option.state.testFlag(QStyle::State_Selected);
+        const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+        if (chosen || hovered) {
+            QColor fill = palette.color(QPalette::Highlight);
+            fill.setAlpha(chosen ? 60 : 25);
+            painter->setBrush(fill);
+            painter->setPen(QPen(palette.color(QPalette::Highlight), chosen ? 2.0 : 1.0));
+            painter->drawRoundedRect(button, 4, 4);
+        }
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        const QSize size(PictureRow::pictureSize, PictureRow::pictureSize);
+        const QRect target(option.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        icon.paint(painter, target, Qt::AlignCenter,
+                   option.state.testFlag(QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {PictureRow::buttonSize, PictureRow::buttonSize};
+    }
+};
+
 } // namespace
 
 PictureRow::PictureRow(QWidget* parent) : QListWidget(parent)
@@ -31,7 +68,9 @@ PictureRow::PictureRow(QWidget* parent) : QListWidget(parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setIconSize(QSize(pictureSize, pictureSize));
-    setGridSize(QSize(buttonSize + 4, buttonSize + 4));
+    setGridSize(QSize(buttonSize + 2, buttonSize));
+    setSpacing(0);
+    setItemDelegate(new PictureButtonDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -39,7 +78,11 @@ PictureRow::PictureRow(QWidget* parent) : QListWidget(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
-    setFixedHeight(buttonSize + 8 + horizontalScrollBar()->sizeHint().height());
+    // The row lies on its group box like a row of buttons, not in a white list.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_Hover);
+    setFixedHeight(buttonSize + 4 + horizontalScrollBar()->sizeHint().height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     connect(this, &QListWidget::itemEntered, this,

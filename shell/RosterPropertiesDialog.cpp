@@ -146,6 +146,7 @@ void RosterPropertiesDialog::buildWidgets()
     rulesetCombo = new QComboBox(this);
     rulesetCombo->setObjectName(QStringLiteral("rulesetCombo"));
     rulesetCombo->setMaxVisibleItems(10);
+    rulesetCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(rulesetCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectRuleset);
 
     // The faction ("League") and field guide ("Army") each get a name line, a row of pictures, a list
@@ -164,9 +165,10 @@ void RosterPropertiesDialog::buildWidgets()
         image = makePictureBox(prefix + QStringLiteral("Image"), box);
 
         auto* column = new QVBoxLayout;
+        column->setSpacing(6);
         column->addWidget(nameLabel);
-        column->addWidget(pictures);
         column->addWidget(combo);
+        column->addWidget(pictures);
         auto* layout = new QHBoxLayout(box);
         layout->addLayout(column, 1);
         layout->addWidget(image, 0, Qt::AlignTop);
@@ -222,6 +224,8 @@ void RosterPropertiesDialog::buildWidgets()
     // Left: what the roster is (name, limits, rule set, faction, field guide); right: what it adds.
     auto* rosterForm = new QFormLayout;
     rosterForm->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    rosterForm->setHorizontalSpacing(10);
+    rosterForm->setVerticalSpacing(8);
     rosterForm->addRow(tr("Roster Name"), nameEdit);
     auto* limits = new QHBoxLayout;
     auto* tvLabel = new QLabel(tr("TV"), this);
@@ -229,6 +233,7 @@ void RosterPropertiesDialog::buildWidgets()
     auto* plLabel = new QLabel(tr("PL"), this);
     plLabel->setBuddy(plCombo);
     limits->addWidget(tvCombo, 1);
+    limits->setSpacing(8);
     limits->addSpacing(12);
     limits->addWidget(plLabel);
     limits->addWidget(plCombo);
@@ -262,15 +267,18 @@ void RosterPropertiesDialog::buildWidgets()
     connect(buttons, &QDialogButtonBox::accepted, this, &RosterPropertiesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RosterPropertiesDialog::reject);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addSpacing(8);
-    columns->addLayout(right, 2);
+    auto* columns = new QGridLayout;
+    columns->setHorizontalSpacing(16);
+    columns->addLayout(left, 0, 0);
+    columns->addLayout(right, 0, 1);
+    columns->setColumnStretch(0, 3);
+    columns->setColumnStretch(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
 
-    resize(760, 500);
+    notesEdit->setMinimumWidth(280);
+    resize(820, 560);
 }
 
 QString RosterPropertiesDialog::pictureFolder() const

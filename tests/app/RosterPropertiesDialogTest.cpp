@@ -1,0 +1,616 @@
+#include "shell/RosterPropertiesDialog.h"
+
+#include "AppTestSupport.h"
+#include "ScriptedPrompts.h"
+#include "data/VHXMLTranslator.h"
+#include "model/Roster.h"
+#include "shell/PictureRow.h"
+#include "shell/Preferences.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using AppTestSupport::bundledReader;
+
+// The roster properties dialog on the bundled data set: prepared from a roster, driven through its
+// widgets, finished with OK and written back.
+class RosterPropertiesDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstNewRosterStartsOnTheFirstEntries();
+    void newRosterByLists();
+    void newRosterByPictures();
+    void hoverNamesThePictureAndLeavingKeepsTheName();
+    void nextNewRosterStartsWhereTheLastOneEnded();
+    void extensionsExcludeEachOther();
+    void excludeIdsAreSplitTrimmedAndNeverExcludeTheirOwner();
+    void fieldGuideWithoutTagsDisablesRosterOptions();
+    void choosingAnotherArmyKeepsThePlWhenOffered();
+    void badTVKeepsTheDialogOpenAndWritesNothing_data();
+    void badTVKeepsTheDialogOpenAndWritesNothing();
+    void customTVAsksAndCancelKeepsThePreviousLimit();
+    void plNotOfferedKeepsTheDialogOpen();
+    void editModeShowsTheRosterAndLocksItsArmy();
+    void editModeWritesNameTVAndPL();
+    void editModeChangedOptionOrExtensionRebuildsTheRoster();
+    void editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions();
+    void cancelWritesNothing();
+    void looksLikeADialog();
+
+private:
+    std::unique_ptr<RosterPropertiesDialog> makeDialog();
+    // A new roster of the bundled data: faction and army by name, the option at that place.
+    Roster newRoster(RosterPropertiesDialog& dialog, const QString& faction, const QString& army,
+                     int rosterOption = 0);
+
+    Preferences preferences;
+    std::unique_ptr<ScriptedPrompts> prompts;
+};
+
+namespace {
+
+template <typename Widget> Widget* child(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+// Picks the entry of that text as the player does: the list's activation.
+void choose(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int index = 0; index < combo->count(); ++index)
+        texts << combo->itemText(index);
+    return texts;
+}
+
+QStringList rosterOptionTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (const QRadioButton* button :
+         child<QGroupBox>(dialog, "rosterOptions")->findChildren<QRadioButton*>())
+        texts << button->text();
+    return texts;
+}
+
+QRadioButton* rosterOption(QWidget* dialog, int index)
+{
+    return dialog->findChild<QRadioButton*>(QStringLiteral("rosterOption%1").arg(index));
+}
+
+void clickItem(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void toggleItem(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    found.front()->setCheckState(found.front()->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+struct ItemState {
+    bool checked;
+    bool enabled;
+};
+
+ItemState state(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1)
+        return {false, false};
+    return {found.front()->checkState() == Qt::Checked, (found.front()->flags() & Qt::ItemIsEnabled) != 0};
+}
+
+} // namespace
+
+void RosterPropertiesDialogTest::init()
+{
+    preferences = Preferences();
+    preferences.setDataRoot(AppTestSupport::gameDataDir());
+    prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void RosterPropertiesDialogTest::cleanup()
+{
+    QVERIFY2(prompts->unanswered.isEmpty(), qPrintable(prompts->unanswered.join('\n')));
+    prompts.reset();
+}
+
+std::unique_ptr<RosterPropertiesDialog> RosterPropertiesDialogTest::makeDialog()
+{
+    return std::make_unique<RosterPropertiesDialog>(bundledReader(), preferences);
+}
+
+Roster RosterPropertiesDialogTest::newRoster(RosterPropertiesDialog& dialog, const QString& faction,
+                                             const QString& army, int rosterOption)
+{
+    Roster roster;
+    dialog.prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    choose(child<QComboBox>(&dialog, "factionCombo"), faction);
+    choose(child<QComboBox>(&dialog, "fieldGuideCombo"), army);
+    if (QRadioButton* button = ::rosterOption(&dialog, rosterOption))
+        button->setChecked(true);
+    dialog.accept();
+    if (dialog.result() != QDialog::Accepted || !dialog.writeBack(roster))
+        qWarning("new roster of %s not accepted", qPrintable(army));
+    return roster;
+}
+
+void RosterPropertiesDialogTest::firstNewRosterStartsOnTheFirstEntries()
+{
+    auto dialog = makeDialog();
+    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("New roster"));
+    const auto* rulesets = child<QComboBox>(dialog.get(), "rulesetCombo");
+    QCOMPARE(items(rulesets), (QStringList{"Ironclash", "Ironclash Skirmish"}));
+    QCOMPARE(rulesets->currentText(), QStringLiteral("Ironclash"));
+    const auto* factions = child<QComboBox>(dialog.get(), "factionCombo");
+    QCOMPARE(items(factions), (QStringList{"Ashen Concord", "Veyr Dominion", "Free Marches of Ostra"}));
+    QCOMPARE(factions->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentText(),
+             QStringLiteral("Foundry Host"));
+    QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QStringLiteral("Ashen Concord"));
+    QCOMPARE(child<QLabel>(dialog.get(), "fieldGuideName")->text(), QStringLiteral("Foundry Host"));
+    QVERIFY(!child<QLabel>(dialog.get(), "factionImage")->pixmap().isNull());
+    QVERIFY(!child<QLabel>(dialog.get(), "fieldGuideImage")->pixmap().isNull());
+    QCOMPARE(child<PictureRow>(dialog.get(), "factionPictures")->count(), 3);
+    QCOMPARE(child<PictureRow>(dialog.get(), "fieldGuidePictures")->count(), 2);
+    QVERIFY(child<QPlainTextEdit>(dialog.get(), "notesEdit")
+                ->toPlainText()
+                .startsWith("Ironclash, the standard"));
+
+    // The rule set's default extension is ticked.
+    auto* extensions = child<QListWidget>(dialog.get(), "extensionList");
+    QCOMPARE(extensions->count(), 3);
+    QVERIFY(state(extensions, "Night Engagements").checked);
+    QVERIFY(!state(extensions, "Foundry Prototypes").checked);
+
+    QCOMPARE(child<QLineEdit>(dialog.get(), "nameEdit")->text(), QStringLiteral("New Roster"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "tvCombo")->currentText(), QStringLiteral("750"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "tvCombo")->count(), 15);
+    QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(child<QComboBox>(dialog.get(), "plCombo")->currentText(), QStringLiteral("2"));
+    QCOMPARE(rosterOptionTexts(dialog.get()),
+             (QStringList{"Standard doctrine", "Siege doctrine: Brakk lances are Core, no recon pairs"}));
+    QVERIFY(rosterOption(dialog.get(), 0)->isChecked());
+}
+
+void RosterPropertiesDialogTest::newRosterByLists()
+{
+    auto dialog = makeDialog();
+    Roster roster;
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+
+    choose(child<QComboBox>(dialog.get(), "factionCombo"), "Veyr Dominion");
+    choose(child<QComboBox>(dialog.get(), "fieldGuideCombo"), "Storm Wardens");
+    QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"1", "2", "3"}));
+    QCOMPARE(rosterOptionTexts(dialog.get()),
+             (QStringList{"Border watch", "Tempest vow: Highguard are Core, no couriers"}));
+    rosterOption(dialog.get(), 1)->setChecked(true);
+    toggleItem(child<QListWidget>(dialog.get(), "extensionList"), "Foundry Prototypes");
+    child<QLineEdit>(dialog.get(), "nameEdit")->setText("Wardens of the Pass");
+    child<QComboBox>(dialog.get(), "tvCombo")->setEditText("1200");
+    child<QComboBox>(dialog.get(), "plCombo")->setCurrentText("3");
+
+    dialog->accept();
+
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    // The field guide's note is shown once it is built.
+    QCOMPARE(prompts->log,
+             QStringList{"Border wardens of the Dominion: jump infantry, couriers and batteries. "
+                         "Under the Tempest vow the Highguard fight as Core and the couriers stay "
+                         "home."});
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.name, std::string("Wardens of the Pass"));
+    QCOMPARE(roster.GetTVLimit(), 1200);
+    QCOMPARE(roster.pl, 3);
+    QCOMPARE(roster.fieldGuide.code, std::string("VD-SW"));
+    QCOMPARE(roster.fieldGuide.ruleset, std::string("Ironclash"));
+    QVERIFY(!roster.fieldGuide.groupDefs.empty());
+    QCOMPARE(roster.tags, (std::set<std::string>{"Tempest"}));
+    QCOMPARE(roster.extensions, (std::set<std::string>{"Foundry Prototypes", "Night Engagements"}));
+}
+
+void RosterPropertiesDialogTest::newRosterByPictures()
+{
+    auto dialog = makeDialog();
+    Roster roster;
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    clickItem(child<PictureRow>(dialog.get(), "factionPictures"), 2);
+    QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentText(),
+             QStringLiteral("Free Marches of Ostra"));
+    QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QStringLiteral("Free Marches of Ostra"));
+    QCOMPARE(items(child<QComboBox>(dialog.get(), "fieldGuideCombo")),
+             (QStringList{"Ostran Freeholds", "Border Militia"}));
+
+    clickItem(child<PictureRow>(dialog.get(), "fieldGuidePictures"), 1);
+    QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentText(),
+             QStringLiteral("Border Militia"));
+    QCOMPARE(child<QLabel>(dialog.get(), "fieldGuideName")->text(), QStringLiteral("Border Militia"));
+    QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"1", "2"}));
+
+    prompts->log.clear();
+    dialog->accept();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(prompts->log.size(), 1); // the note
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.fieldGuide.code, std::string("FM-BM"));
+    QCOMPARE(roster.tags, (std::set<std::string>{"Charter"}));
+    QCOMPARE(roster.pl, 2);
+}
+
+void RosterPropertiesDialogTest::hoverNamesThePictureAndLeavingKeepsTheName()
+{
+    auto dialog = makeDialog();
+    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    auto* pictures = child<PictureRow>(dialog.get(), "factionPictures");
+
+    emit pictures->itemEntered(pictures->item(1));
+    QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QStringLiteral("Veyr Dominion"));
+    // Only the name changes: the selection stays until a click.
+    QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentIndex(), 0);
+    emit pictures->viewportEntered();
+    QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QStringLiteral("Veyr Dominion"));
+}
+
+void RosterPropertiesDialogTest::nextNewRosterStartsWhereTheLastOneEnded()
+{
+    auto dialog = makeDialog();
+    newRoster(*dialog, "Free Marches of Ostra", "Border Militia");
+
+    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentText(),
+             QStringLiteral("Free Marches of Ostra"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentText(),
+             QStringLiteral("Border Militia"));
+    QCOMPARE(child<QLabel>(dialog.get(), "fieldGuideName")->text(), QStringLiteral("Border Militia"));
+    QCOMPARE(child<PictureRow>(dialog.get(), "fieldGuidePictures")->currentRow(), 1);
+}
+
+void RosterPropertiesDialogTest::extensionsExcludeEachOther()
+{
+    auto dialog = makeDialog();
+    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    auto* extensions = child<QListWidget>(dialog.get(), "extensionList");
+
+    toggleItem(extensions, "Foundry Prototypes");
+    QVERIFY(state(extensions, "Foundry Prototypes").checked);
+    QCOMPARE(state(extensions, "Relics of the First War").checked, false);
+    QCOMPARE(state(extensions, "Relics of the First War").enabled, false);
+
+    toggleItem(extensions, "Foundry Prototypes");
+    QCOMPARE(state(extensions, "Relics of the First War").checked, false);
+    QCOMPARE(state(extensions, "Relics of the First War").enabled, true);
+
+    // Clicking an extension shows its file's description.
+    extensions->setCurrentItem(extensions->findItems("Relics of the First War", Qt::MatchExactly).front());
+    QVERIFY(!child<QPlainTextEdit>(dialog.get(), "notesEdit")
+                 ->toPlainText()
+                 .startsWith("Ironclash, the standard"));
+}
+
+void RosterPropertiesDialogTest::excludeIdsAreSplitTrimmedAndNeverExcludeTheirOwner()
+{
+    // A rule set of its own: "a" excludes " b ", "c" and itself in one list with an empty id among them.
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("datacards"));
+    auto write = [&folder](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("weapons.xml", "<weapons/>");
+    write("perks.xml", "<perklist/>");
+    write("rulesets.xml", R"(<rulesets><armies name="Test"><period>p</period><extensions>
+        <extension name="A" id="a" exclude_ids=" b ,, a,c"/>
+        <extension name="B" id="b"/>
+        <extension name="C" id="c" exclude_ids=""/>
+        <extension name="D" id="d"/>
+        <extension name="NoId"/>
+      </extensions><faction name="F"><army name="G" code="G1"/></faction></armies></rulesets>)");
+    VHXMLTranslator reader((folder.path() + "/").toStdString());
+    RosterPropertiesDialog dialog(reader, preferences);
+    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    auto* extensions = child<QListWidget>(&dialog, "extensionList");
+    QCOMPARE(extensions->count(), 5);
+
+    toggleItem(extensions, "A");
+    QVERIFY(state(extensions, "A").checked);
+    QVERIFY(state(extensions, "A").enabled);
+    QVERIFY(!state(extensions, "B").enabled);
+    QVERIFY(!state(extensions, "C").enabled);
+    QVERIFY(state(extensions, "D").enabled);
+    // An empty id is never excluded, though "a" names an empty id between its commas.
+    QVERIFY(state(extensions, "NoId").enabled);
+    toggleItem(extensions, "NoId");
+    QVERIFY(state(extensions, "NoId").checked);
+}
+
+void RosterPropertiesDialogTest::fieldGuideWithoutTagsDisablesRosterOptions()
+{
+    // A field guide without tags: no option buttons, the box disabled, and OK leaves no tag.
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("datacards"));
+    auto write = [&folder](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("weapons.xml", "<weapons/>");
+    write("perks.xml", "<perklist/>");
+    write("rulesets.xml", R"(<rulesets><armies name="Test"><period>p</period>
+        <faction name="F"><army name="G" code="G1"><pls>1, 2</pls></army></faction></armies></rulesets>)");
+    VHXMLTranslator reader((folder.path() + "/").toStdString());
+    RosterPropertiesDialog dialog(reader, preferences);
+    Roster roster;
+    roster.tags = {"Old"};
+    dialog.prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+
+    QVERIFY(!child<QGroupBox>(&dialog, "rosterOptions")->isEnabled());
+    QVERIFY(rosterOptionTexts(&dialog).isEmpty());
+    QCOMPARE(items(child<QComboBox>(&dialog, "plCombo")), (QStringList{"1", "2"}));
+    // The field guide's picture is missing: the box stays empty.
+    QVERIFY(child<QLabel>(&dialog, "fieldGuideImage")->pixmap().isNull());
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.writeBack(roster));
+    QVERIFY(roster.tags.empty());
+    QCOMPARE(roster.fieldGuide.code, std::string("G1"));
+}
+
+void RosterPropertiesDialogTest::choosingAnotherArmyKeepsThePlWhenOffered()
+{
+    auto dialog = makeDialog();
+    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    auto* levels = child<QComboBox>(dialog.get(), "plCombo");
+    choose(child<QComboBox>(dialog.get(), "factionCombo"), "Veyr Dominion");
+    levels->setCurrentText("3");
+    choose(child<QComboBox>(dialog.get(), "fieldGuideCombo"), "Storm Wardens");
+    QCOMPARE(levels->currentText(), QStringLiteral("3"));
+    choose(child<QComboBox>(dialog.get(), "factionCombo"), "Free Marches of Ostra");
+    choose(child<QComboBox>(dialog.get(), "fieldGuideCombo"), "Border Militia");
+    QCOMPARE(levels->currentText(), QStringLiteral("1"));
+}
+
+void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << "lots";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-500";
+    QTest::newRow("fraction") << "750.5";
+    QTest::newRow("empty") << "";
+    QTest::newRow("number then letters") << "750pts";
+}
+
+void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing()
+{
+    QFETCH(QString, typed);
+    auto dialog = makeDialog();
+    Roster roster;
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    child<QLineEdit>(dialog.get(), "nameEdit")->setText("Changed");
+    child<QComboBox>(dialog.get(), "tvCombo")->setEditText(typed);
+    dialog->show();
+
+    dialog->accept();
+
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(prompts->log.size(), 1);
+    QVERIFY(prompts->log.front().startsWith("The TV limit must be a positive whole number"));
+    Roster untouched = roster;
+    QVERIFY(!dialog->writeBack(untouched));
+    QCOMPARE(untouched.name, std::string("New Roster"));
+
+    // Mended, OK goes through.
+    prompts->log.clear();
+    child<QComboBox>(dialog.get(), "tvCombo")->setEditText(" 900 ");
+    dialog->accept();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.GetTVLimit(), 900);
+    QCOMPARE(roster.name, std::string("Changed"));
+}
+
+void RosterPropertiesDialogTest::customTVAsksAndCancelKeepsThePreviousLimit()
+{
+    auto dialog = makeDialog();
+    Roster roster = newRoster(*dialog, "Ashen Concord", "Foundry Host");
+    roster.SetTVLimit(1250);
+    auto* tv = child<QComboBox>(dialog.get(), "tvCombo");
+
+    struct Case {
+        std::optional<QString> answer;
+        int expected;
+    };
+    for (const Case& step : {Case{QStringLiteral("2100"), 2100}, Case{std::nullopt, 1250}}) {
+        dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+        tv->setCurrentIndex(0);
+        QCOMPARE(tv->currentText(), QStringLiteral("custom"));
+        prompts->log.clear();
+        prompts->inputs.enqueue(step.answer);
+        dialog->accept();
+        QCOMPARE(prompts->log, QStringList{"Please enter TV"});
+        QCOMPARE(prompts->presets.last(), QStringLiteral("750"));
+        Roster edited = roster;
+        QVERIFY(dialog->writeBack(edited));
+        QCOMPARE(edited.GetTVLimit(), step.expected);
+    }
+
+    // An answer that is no number keeps the dialog open.
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    dialog->show();
+    tv->setCurrentIndex(0);
+    prompts->log.clear();
+    prompts->inputs.enqueue(QStringLiteral("many"));
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(prompts->log.size(), 2);
+    dialog->reject();
+}
+
+void RosterPropertiesDialogTest::plNotOfferedKeepsTheDialogOpen()
+{
+    auto dialog = makeDialog();
+    Roster roster = newRoster(*dialog, "Veyr Dominion", "Storm Wardens");
+    roster.pl = 4; // Storm Wardens offer 1 to 3.
+
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    auto* levels = child<QComboBox>(dialog.get(), "plCombo");
+    QCOMPARE(levels->currentIndex(), -1);
+    child<QLineEdit>(dialog.get(), "nameEdit")->setText("Changed");
+    dialog->show();
+    prompts->log.clear();
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(prompts->log, QStringList{"Please choose a PL that the army offers."});
+    Roster untouched = roster;
+    QVERIFY(!dialog->writeBack(untouched));
+    QCOMPARE(untouched.pl, 4);
+
+    levels->setCurrentText("3");
+    dialog->accept();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.pl, 3);
+    QCOMPARE(roster.name, std::string("Changed"));
+}
+
+void RosterPropertiesDialogTest::editModeShowsTheRosterAndLocksItsArmy()
+{
+    auto dialog = makeDialog();
+    Roster roster = newRoster(*dialog, "Free Marches of Ostra", "Ostran Freeholds", 1);
+    roster.name = "Old Hands";
+    roster.SetTVLimit(1100);
+    roster.pl = 3;
+    // Another army shown last must not leak into the edit.
+    newRoster(*dialog, "Veyr Dominion", "Lance Court");
+
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Roster properties"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentText(),
+             QStringLiteral("Free Marches of Ostra"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentText(),
+             QStringLiteral("Ostran Freeholds"));
+    for (const char* locked : {"rulesetCombo", "factionCombo", "fieldGuideCombo"})
+        QVERIFY2(!child<QWidget>(dialog.get(), locked)->isEnabled(), locked);
+    QVERIFY(child<PictureRow>(dialog.get(), "factionPictures")->isHidden());
+    QVERIFY(child<PictureRow>(dialog.get(), "fieldGuidePictures")->isHidden());
+    QVERIFY(child<QListWidget>(dialog.get(), "extensionList")->isEnabled());
+    QCOMPARE(child<QLineEdit>(dialog.get(), "nameEdit")->text(), QStringLiteral("Old Hands"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "tvCombo")->currentText(), QStringLiteral("1100"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "plCombo")->currentText(), QStringLiteral("3"));
+    QVERIFY(rosterOption(dialog.get(), 1)->isChecked());
+}
+
+void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
+{
+    auto dialog = makeDialog();
+    const Roster original = newRoster(*dialog, "Ashen Concord", "Foundry Host");
+
+    dialog->prepare(original, RosterPropertiesDialog::Mode::EditRoster);
+    child<QLineEdit>(dialog.get(), "nameEdit")->setText("Renamed");
+    child<QComboBox>(dialog.get(), "tvCombo")->setCurrentText("1500");
+    child<QComboBox>(dialog.get(), "plCombo")->setCurrentText("4");
+    prompts->log.clear();
+    dialog->accept();
+
+    // Editing never shows the note.
+    QVERIFY(prompts->log.isEmpty());
+    Roster roster = original;
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.name, std::string("Renamed"));
+    QCOMPARE(roster.GetTVLimit(), 1500);
+    QCOMPARE(roster.pl, 4);
+    QCOMPARE(roster.id, original.id);
+    QCOMPARE(roster.fieldGuide.code, original.fieldGuide.code);
+    QCOMPARE(roster.tags, original.tags);
+    QCOMPARE(roster.extensions, original.extensions);
+    QVERIFY(dialog->droppedOptions().isEmpty());
+}
+
+void RosterPropertiesDialogTest::editModeChangedOptionOrExtensionRebuildsTheRoster()
+{
+    QSKIP("waits for the library's rebuild on another field guide");
+}
+
+void RosterPropertiesDialogTest::editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions()
+{
+    auto dialog = makeDialog();
+    Roster roster = newRoster(*dialog, "Veyr Dominion", "Storm Wardens");
+    roster.fieldGuide.name = "Retired Wardens";
+    roster.fieldGuide.code = "VD-XX";
+    roster.fieldGuide.pls = "2,3";
+
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentIndex(), 0);
+    QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"2", "3"}));
+    QCOMPARE(rosterOptionTexts(dialog.get()),
+             (QStringList{"Border watch", "Tempest vow: Highguard are Core, no couriers"}));
+    dialog->accept();
+    Roster edited = roster;
+    QVERIFY(dialog->writeBack(edited));
+    QCOMPARE(edited.fieldGuide.code, std::string("VD-XX"));
+}
+
+void RosterPropertiesDialogTest::cancelWritesNothing()
+{
+    auto dialog = makeDialog();
+    Roster roster;
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    child<QLineEdit>(dialog.get(), "nameEdit")->setText("Never");
+    dialog->reject();
+    QVERIFY(!dialog->writeBack(roster));
+    QCOMPARE(roster.name, std::string("New Roster"));
+}
+
+void RosterPropertiesDialogTest::looksLikeADialog()
+{
+    auto dialog = makeDialog();
+    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    const QString newPath = AppTestSupport::grabToPng(dialog.get(), "roster-properties-new");
+    QVERIFY(!newPath.isEmpty());
+    dialog->hide();
+
+    Roster roster = newRoster(*dialog, "Veyr Dominion", "Lance Court", 1);
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    QVERIFY(!AppTestSupport::grabToPng(dialog.get(), "roster-properties-edit").isEmpty());
+    dialog->hide();
+}
+
+QTEST_MAIN(RosterPropertiesDialogTest)
+#include "RosterPropertiesDialogTest.moc"
