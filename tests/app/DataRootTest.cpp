@@ -1,0 +1,95 @@
+// The search for the data root: the places in their order, and a place counts only with xml/rulesets.xml.
+
+#include "shell/DataRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class DataRootTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstPlaceHoldingTheDataSetWins_data();
+    void firstPlaceHoldingTheDataSetWins();
+    void noPlaceGivesOneMessageNamingThemAll();
+
+private:
+    // A folder with xml/rulesets.xml under it (withData) or only an empty xml/ folder.
+    static QString makePlace(const QTemporaryDir& scratch, const QString& name, bool withData);
+};
+
+QString DataRootTest::makePlace(const QTemporaryDir& scratch, const QString& name, bool withData)
+{
+    const QString place = scratch.filePath(name);
+    QDir().mkpath(place + QStringLiteral("/xml"));
+    if (withData) {
+        QFile rulesets(place + QStringLiteral("/xml/rulesets.xml"));
+        if (!rulesets.open(QIODevice::WriteOnly))
+            qFatal("cannot write a scratch data set");
+        rulesets.write("<rulesets/>");
+    }
+    return place;
+}
+
+void DataRootTest::firstPlaceHoldingTheDataSetWins_data()
+{
+    QTest::addColumn<QString>("emptyPlaces");
+    QTest::addColumn<QString>("expected");
+    // Each letter names a place: a argument, e environment, p beside the program, s source tree, x XDG.
+    QTest::newRow("the argument comes first") << QString() << QStringLiteral("a");
+    QTest::newRow("then the environment") << QStringLiteral("a") << QStringLiteral("e");
+    QTest::newRow("then beside the program") << QStringLiteral("ae") << QStringLiteral("p");
+    QTest::newRow("then the source tree") << QStringLiteral("aep") << QStringLiteral("s");
+    QTest::newRow("then the XDG data folders") << QStringLiteral("aeps") << QStringLiteral("x");
+}
+
+void DataRootTest::firstPlaceHoldingTheDataSetWins()
+{
+    QFETCH(QString, emptyPlaces);
+    QFETCH(QString, expected);
+    QTemporaryDir scratch;
+    const auto place = [&](const QString& letter) {
+        return makePlace(scratch, letter, !emptyPlaces.contains(letter));
+    };
+    DataRoot::Sources sources;
+    sources.argumentDir = place(QStringLiteral("a"));
+    sources.environmentDir = place(QStringLiteral("e"));
+    // The program lies in bin/; its data in ../share/vornhald.
+    const QString share = place(QStringLiteral("p"));
+    QDir().mkpath(scratch.filePath(QStringLiteral("prefix/bin")));
+    QDir().mkpath(scratch.filePath(QStringLiteral("prefix/share")));
+    QVERIFY(QFile::link(share, scratch.filePath(QStringLiteral("prefix/share/vornhald"))));
+    sources.programDir = scratch.filePath(QStringLiteral("prefix/bin"));
+    sources.sourceTreeDir = place(QStringLiteral("s"));
+    sources.xdgDataDirs = {place(QStringLiteral("x"))};
+
+    const DataRoot root = DataRoot::find(sources);
+    QVERIFY(root.found());
+    const QString expectedPath = expected == QLatin1String("p")
+                                     ? scratch.filePath(QStringLiteral("prefix/share/vornhald"))
+                                     : scratch.filePath(expected);
+    QCOMPARE(root.path(), QDir::cleanPath(expectedPath));
+    QCOMPARE(root.searchedPlaces().size(), emptyPlaces.size() + 1);
+}
+
+void DataRootTest::noPlaceGivesOneMessageNamingThemAll()
+{
+    QTemporaryDir scratch;
+    DataRoot::Sources sources;
+    sources.environmentDir = makePlace(scratch, QStringLiteral("empty-env"), false);
+    sources.programDir = scratch.filePath(QStringLiteral("nowhere/bin"));
+    sources.xdgDataDirs = {scratch.filePath(QStringLiteral("xdg-one")),
+                           scratch.filePath(QStringLiteral("xdg-two"))};
+    const DataRoot root = DataRoot::find(sources);
+    QVERIFY(!root.found());
+    QCOMPARE(root.path(), QString());
+    QCOMPARE(root.searchedPlaces().size(), 4);
+    const QString message = root.notFoundMessage();
+    for (const QString& place : root.searchedPlaces())
+        QVERIFY2(message.contains(place), qPrintable(place));
+    QVERIFY(message.contains(QStringLiteral("xml/rulesets.xml")));
+}
+
+QTEST_MAIN(DataRootTest)
+#include "DataRootTest.moc"

@@ -1,0 +1,231 @@
+// The roster tabs and the questions of the main window: closing rosters, exiting, new rosters, the
+// information panel's rename and description, and the forum export.
+
+#include "MainWindowHarness.h"
+#include "shell/ForumExportDialog.h"
+#include "shell/RosterDocument.h"
+#include "shell/RosterInfoPanel.h"
+#include "shell/RosterPropertiesDialog.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+const QString legalRoster = QStringLiteral("e2e/legal-ac-cl/roster.vhr");
+const QString unledRoster = QStringLiteral("e2e/army-command-none/roster.vhr");
+
+} // namespace
+
+class MainWindowCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void closingSelectsTheNextOrTheNewLastTab();
+    void closeAnsweredNoKeepsEverything();
+    void noRosterClearsTheInformationPanel();
+    void exitAsksOnlyWithUnsavedChanges_data();
+    void exitAsksOnlyWithUnsavedChanges();
+    void cancelledNewRosterKeepsTheSelectedTab();
+    void descriptionPlaceholderIsNeverStored();
+    void renameCancelledKeepsTheName();
+    void exportToForumShowsTheDialog();
+};
+
+void MainWindowCommandsTest::closingSelectsTheNextOrTheNewLastTab()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(unledRoster);
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* third = window.document(2);
+
+    window.rosterTabs()->setCurrentIndex(1);
+    harness.prompts.answers.enqueue(true);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(harness.prompts.log.last(), QStringLiteral("Really remove 'army-command-none' (AC-FH) ?"));
+    QCOMPARE(window.rosterCount(), 2);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 1);
+    QCOMPARE(window.currentDocument(), third);
+
+    // The rightmost tab: the new last one is selected.
+    harness.prompts.answers.enqueue(true);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(window.rosterCount(), 1);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 0);
+    QCOMPARE(window.currentDocument(), window.document(0));
+    QVERIFY(window.saveAction()->isEnabled());
+
+    harness.prompts.answers.enqueue(true);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(window.rosterCount(), 0);
+    QVERIFY(!window.currentDocument());
+    QVERIFY(!window.saveAction()->isEnabled());
+    QVERIFY(!window.closeRosterAction()->isEnabled());
+}
+
+void MainWindowCommandsTest::closeAnsweredNoKeepsEverything()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(unledRoster);
+    MainWindow& window = *harness.window;
+    window.rosterTabs()->setCurrentIndex(0);
+    RosterDocument* first = window.currentDocument();
+    harness.prompts.answers.enqueue(false);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(harness.prompts.log, QStringList{QStringLiteral("Really remove 'Cinder Legion' (AC-CL) ?")});
+    QCOMPARE(window.rosterCount(), 2);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 0);
+    QCOMPARE(window.currentDocument(), first);
+}
+
+void MainWindowCommandsTest::noRosterClearsTheInformationPanel()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(unledRoster);
+    RosterInfoPanel* panel = harness.window->infoPanel();
+    QVERIFY(!panel->rosterBox()->title().isEmpty());
+    QCOMPARE(panel->messageList()->count(), 1);
+
+    harness.prompts.answers.enqueue(true);
+    harness.window->closeRosterAction()->trigger();
+    QCOMPARE(panel->rosterBox()->title(), QString());
+    QCOMPARE(panel->infoLabel()->text(), QString());
+    QCOMPARE(panel->descriptionEdit()->toPlainText(), QString());
+    QVERIFY(!panel->descriptionEdit()->isEnabled());
+    QCOMPARE(panel->messageList()->count(), 0);
+    for (const QString& key : {"Group count", "Threat Value", "Veterans/PL", "Support Pts", "Command Pts"})
+        QCOMPARE(panel->total(key), QString());
+}
+
+void MainWindowCommandsTest::exitAsksOnlyWithUnsavedChanges_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no changes: no question") << false << false << false << true;
+    QTest::newRow("changes, answered No: stays open") << true << false << true << false;
+    QTest::newRow("changes, answered Yes: closes") << true << true << true << true;
+}
+
+void MainWindowCommandsTest::exitAsksOnlyWithUnsavedChanges()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(unledRoster);
+    MainWindow& window = *harness.window;
+    // A change on a roster other than the one shown counts as well.
+    if (changed)
+        window.document(0)->setName(QStringLiteral("Changed"));
+    if (asked)
+        harness.prompts.answers.enqueue(answer);
+    window.exitAction()->trigger();
+    const QStringList expected =
+        asked ? QStringList{QStringLiteral("You have unsaved changes. Do you really want to exit Vornhald?")}
+              : QStringList();
+    QCOMPARE(harness.prompts.log, expected);
+    QCOMPARE(!window.isVisible(), closed);
+}
+
+void MainWindowCommandsTest::cancelledNewRosterKeepsTheSelectedTab()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(unledRoster);
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    window.rosterTabs()->setCurrentIndex(1);
+    bool shown = false;
+    AppTestSupport::whenModalShown([&shown](QWidget* dialog) {
+        shown = qobject_cast<RosterPropertiesDialog*>(dialog) != nullptr;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    window.newRosterAction()->trigger();
+    QVERIFY(shown);
+    QCOMPARE(window.rosterCount(), 3);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 1);
+    QCOMPARE(window.currentDocument(), window.document(1));
+}
+
+void MainWindowCommandsTest::descriptionPlaceholderIsNeverStored()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    RosterDocument* document = harness.window->currentDocument();
+    QPlainTextEdit* editor = harness.window->infoPanel()->descriptionEdit();
+    QCOMPARE(editor->placeholderText(), QStringLiteral("Write roster description here"));
+    QCOMPARE(document->roster().description, std::string());
+    QVERIFY(!document->isModified());
+
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("Line one"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("two"));
+    QCOMPARE(document->roster().description, std::string("Line one\r\ntwo"));
+    QVERIFY(document->isModified());
+
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(document->roster().description, std::string());
+
+    // Showing the roster again writes nothing back.
+    document->setModified(false);
+    harness.window->updateViews(-1);
+    QVERIFY(!document->isModified());
+    QCOMPARE(document->roster().description, std::string());
+}
+
+void MainWindowCommandsTest::renameCancelledKeepsTheName()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.prompts.inputs.enqueue(std::nullopt);
+    harness.window->infoPanel()->renameRoster();
+    QCOMPARE(harness.prompts.presets, QStringList{QStringLiteral("Cinder Legion")});
+    QCOMPARE(harness.window->currentDocument()->roster().name, std::string("Cinder Legion"));
+    QVERIFY(!harness.window->currentDocument()->isModified());
+    QCOMPARE(harness.window->infoPanel()->rosterBox()->title(),
+             QStringLiteral("Cinder Legion Cinder Legion"));
+
+    // A click on the title renames too.
+    harness.prompts.inputs.enqueue(QStringLiteral("Clicked"));
+    QTest::mouseClick(harness.window->infoPanel()->rosterBox(), Qt::LeftButton, {}, QPoint(20, 8));
+    QCOMPARE(harness.window->rosterTabs()->tabText(0), QStringLiteral("Clicked(AC-CL)"));
+}
+
+void MainWindowCommandsTest::exportToForumShowsTheDialog()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    bool shown = false;
+    AppTestSupport::whenModalShown([&shown](QWidget* dialog) {
+        shown = qobject_cast<ForumExportDialog*>(dialog) != nullptr;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    harness.window->exportForumAction()->trigger();
+    QVERIFY(shown);
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+QTEST_MAIN(MainWindowCommandsTest)
+#include "MainWindowCommandsTest.moc"

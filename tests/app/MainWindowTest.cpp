@@ -1,0 +1,336 @@
+// Start-up, opening, saving and the roster links of the main window, driven through its actions with
+// scripted prompts on the bundled data set.
+
+#include "MainWindowHarness.h"
+#include "shell/AboutDialog.h"
+#include "shell/RosterDocument.h"
+#include "shell/RosterInfoPanel.h"
+#include "shell/SettingsDialog.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString legalRoster = QStringLiteral("e2e/legal-ac-cl/roster.vhr");
+const QString legalCaption = QStringLiteral("Cinder Legion(AC-CL)");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyStoreOffersAboutThenSettings();
+    void startArgumentOpensRosterOrLink_data();
+    void startArgumentOpensRosterOrLink();
+    void openedRosterShowsTabTotalsAndMessages_data();
+    void openedRosterShowsTabTotalsAndMessages();
+    void openFailuresSayWhyAndAddNothing_data();
+    void openFailuresSayWhyAndAddNothing();
+    void saveAsOverwriteSaveInPlaceAndReopen();
+    void failedSaveKeepsTheOldFile();
+    void copiedLinkOpensFromUrlAsTheSelectedTab();
+    void fromUrlWithoutALinkSaysSo();
+    void kitbagPreferenceIsAppliedAtStart();
+};
+
+void MainWindowTest::emptyStoreOffersAboutThenSettings()
+{
+    MainWindowHarness harness(true);
+    QStringList shown;
+    AppTestSupport::whenModalShown([&shown](QWidget* first) {
+        shown << QString::fromLatin1(first->metaObject()->className());
+        AppTestSupport::whenModalShown([&shown](QWidget* second) {
+            shown << QString::fromLatin1(second->metaObject()->className());
+            static_cast<QDialog*>(second)->reject();
+        });
+        static_cast<QDialog*>(first)->reject();
+    });
+    QVERIFY(harness.start());
+    QCOMPARE(shown, (QStringList{QStringLiteral("AboutDialog"), QStringLiteral("SettingsDialog")}));
+
+    MainWindow& window = *harness.window;
+    QCOMPARE(window.rosterTabs()->count(), 0);
+    QVERIFY(!window.currentDocument());
+    for (QAction* action : {window.saveAction(), window.saveAsAction(), window.closeRosterAction(),
+                            window.exportForumAction(), window.copyLinkAction(), window.propertiesAction()})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(window.newRosterAction()->isEnabled());
+    QVERIFY(window.openAction()->isEnabled());
+    QCOMPARE(window.dataFilesLabel()->text(), QStringLiteral("Using Normal (Official) Threat Values"));
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowTest::startArgumentOpensRosterOrLink_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("message");
+    const QString missing = AppTestSupport::fixturePath(QStringLiteral("files/no-such-roster.vhr"));
+    const QString malformed = AppTestSupport::fixturePath(QStringLiteral("files/broken-unclosed.vhr"));
+    QTest::newRow("a roster file") << AppTestSupport::fixturePath(legalRoster) << legalCaption << QString();
+    QTest::newRow("a link") << QStringLiteral("link") << QStringLiteral("New Roster(AC-CL)") << QString();
+    QTest::newRow("a missing file") << missing << QString()
+                                    << QStringLiteral("Unable to open file ") + missing;
+    QTest::newRow("a malformed file")
+        << malformed << QString() << QStringLiteral("Unable to open file ") + malformed;
+}
+
+void MainWindowTest::startArgumentOpensRosterOrLink()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, tab);
+    QFETCH(QString, message);
+    if (argument == QLatin1String("link")) {
+        MainWindowHarness source;
+        QVERIFY(source.start(AppTestSupport::fixturePath(legalRoster)));
+        source.prompts.log.clear();
+        source.window->copyLinkAction()->trigger();
+        argument = QGuiApplication::clipboard()->text();
+        QVERIFY(argument.startsWith(QStringLiteral("vornhald://roster$")));
+    }
+
+    MainWindowHarness harness;
+    QVERIFY(harness.start(argument));
+    MainWindow& window = *harness.window;
+    if (tab.isEmpty()) {
+        QCOMPARE(window.rosterTabs()->count(), 0);
+        QCOMPARE(harness.prompts.log.size(), 1);
+        QVERIFY2(harness.prompts.log.first().startsWith(message), qPrintable(harness.prompts.log.first()));
+        return;
+    }
+    QCOMPARE(window.rosterTabs()->count(), 1);
+    QCOMPARE(window.rosterTabs()->tabText(0), tab);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 0);
+    QVERIFY(window.currentDocument());
+    QVERIFY(!window.currentDocument()->isModified());
+    QVERIFY(window.propertiesAction()->isEnabled());
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/900"));
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowTest::openedRosterShowsTabTotalsAndMessages_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("a legal roster") << legalRoster << legalCaption
+                                    << QStringList{"6", "888/900", "1/3", "4", "7"} << QStringList();
+    QTest::newRow("a roster without army command")
+        << QStringLiteral("e2e/army-command-none/roster.vhr") << QString()
+        << QStringList{QString(), "300/1000"} << QStringList{"No Army Command Group has been selected."};
+}
+
+void MainWindowTest::openedRosterShowsTabTotalsAndMessages()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, tab);
+    QFETCH(QStringList, totals);
+    QFETCH(QStringList, messages);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(fixture);
+    MainWindow& window = *harness.window;
+    QCOMPARE(harness.prompts.filters, QStringList{QStringLiteral("Vornhald Rosters (*.vhr);;Any file (*)")});
+    QCOMPARE(window.rosterTabs()->count(), 1);
+    if (!tab.isEmpty())
+        QCOMPARE(window.rosterTabs()->tabText(0), tab);
+    QVERIFY(window.saveAction()->isEnabled());
+    QCOMPARE(window.currentDocument()->fileName(), AppTestSupport::fixturePath(fixture));
+
+    const QStringList keys{"Group count", "Threat Value", "Veterans/PL", "Support Pts", "Command Pts"};
+    for (int index = 0; index < totals.size(); ++index) {
+        if (!totals[index].isEmpty())
+            QCOMPARE(window.infoPanel()->total(keys[index]), totals[index]);
+    }
+    QStringList shown;
+    for (int row = 0; row < window.infoPanel()->messageList()->count(); ++row)
+        shown << window.infoPanel()->messageList()->item(row)->text();
+    QCOMPARE(shown, messages);
+    QVERIFY(!window.currentDocument()->isModified());
+}
+
+void MainWindowTest::openFailuresSayWhyAndAddNothing_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("a missing file") << QStringLiteral("files/no-such-roster.vhr");
+    QTest::newRow("an unclosed element") << QStringLiteral("files/broken-unclosed.vhr");
+    QTest::newRow("not XML") << QStringLiteral("files/broken-not-xml.vhr");
+    QTest::newRow("another root element") << QStringLiteral("files/broken-other-root.vhr");
+    QTest::newRow("an empty file") << QStringLiteral("files/broken-empty.vhr");
+}
+
+void MainWindowTest::openFailuresSayWhyAndAddNothing()
+{
+    QFETCH(QString, fixture);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(fixture);
+    QCOMPARE(harness.window->rosterCount(), 1);
+    QCOMPARE(harness.prompts.log.size(), 1);
+    const QStringList lines = harness.prompts.log.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("Open failed"));
+    QVERIFY2(lines.size() == 2 && !lines[1].isEmpty(), qPrintable(harness.prompts.log.first()));
+    QCOMPARE(harness.window->rosterTabs()->currentIndex(), 0);
+}
+
+void MainWindowTest::saveAsOverwriteSaveInPlaceAndReopen()
+{
+    QTemporaryDir folder;
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+
+    // Renaming marks the roster changed and shows in its tab at once.
+    harness.prompts.inputs.enqueue(QStringLiteral("Renamed Army"));
+    window.infoPanel()->renameRoster();
+    QCOMPARE(harness.prompts.log, QStringList{QStringLiteral("Enter name of the roster")});
+    QCOMPARE(window.rosterTabs()->tabText(0), QStringLiteral("Renamed Army(AC-CL)"));
+    QVERIFY(document->isModified());
+
+    const QString first = folder.filePath(QStringLiteral("first.vhr"));
+    harness.prompts.fileNames.enqueue(folder.filePath(QStringLiteral("first")));
+    window.saveAsAction()->trigger();
+    QVERIFY(harness.prompts.presets.last().endsWith(QStringLiteral("/legal-ac-cl/Renamed Army.vhr")));
+    QVERIFY(QFile::exists(first));
+    QCOMPARE(document->fileName(), first);
+    QVERIFY(!document->isModified());
+    harness.prompts.log.clear();
+
+    // Save As onto an existing file asks; Cancel writes nothing.
+    const QString existing = folder.filePath(QStringLiteral("existing.vhr"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    harness.prompts.fileNames.enqueue(existing);
+    harness.prompts.answers.enqueue(false);
+    window.saveAsAction()->trigger();
+    QCOMPARE(harness.prompts.log, (QStringList{QString(), QStringLiteral("File exists, overwrite?")}));
+    QCOMPARE(fileBytes(existing), QByteArray("keep me"));
+    QCOMPARE(document->fileName(), first);
+
+    harness.prompts.fileNames.enqueue(existing);
+    harness.prompts.answers.enqueue(true);
+    window.saveAsAction()->trigger();
+    QVERIFY(fileBytes(existing).contains("Renamed Army"));
+    QCOMPARE(document->fileName(), existing);
+
+    // Ctrl+S writes in place, without a dialog.
+    harness.prompts.inputs.enqueue(QStringLiteral("Saved In Place"));
+    window.infoPanel()->renameRoster();
+    QVERIFY(document->isModified());
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fileBytes(existing).contains("Saved In Place"));
+    QVERIFY(!document->isModified());
+    QVERIFY(harness.prompts.unanswered.isEmpty());
+    QCOMPARE(harness.prompts.fileNames.size(), 0);
+
+    // The file reads back as it was saved.
+    harness.prompts.fileNames.enqueue(existing);
+    window.openAction()->trigger();
+    QCOMPARE(window.rosterCount(), 2);
+    QCOMPARE(window.rosterTabs()->tabText(1), QStringLiteral("Saved In Place(AC-CL)"));
+    QCOMPARE(window.rosterTabs()->currentIndex(), 1);
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/900"));
+}
+
+void MainWindowTest::failedSaveKeepsTheOldFile()
+{
+    QTemporaryDir folder;
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    const QString kept = folder.filePath(QStringLiteral("kept.vhr"));
+    QVERIFY(QFile::copy(AppTestSupport::fixturePath(legalRoster), kept));
+    const QByteArray before = fileBytes(kept);
+
+    // A file name whose folder does not exist cannot be written.
+    harness.prompts.inputs.enqueue(QStringLiteral("Changed"));
+    window.infoPanel()->renameRoster();
+    window.currentDocument()->setFileName(folder.filePath(QStringLiteral("missing/kept.vhr")));
+    window.saveAction()->trigger();
+    QCOMPARE(harness.prompts.log.size(), 2);
+    QVERIFY(harness.prompts.log.last().startsWith(QStringLiteral("Save failed")));
+    QVERIFY(window.currentDocument()->isModified());
+    QCOMPARE(fileBytes(kept), before);
+}
+
+void MainWindowTest::copiedLinkOpensFromUrlAsTheSelectedTab()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(QStringLiteral("e2e/army-command-none/roster.vhr"));
+    MainWindow& window = *harness.window;
+    window.rosterTabs()->setCurrentIndex(0);
+    QCOMPARE(window.currentDocument(), window.document(0));
+
+    window.copyLinkAction()->trigger();
+    QCOMPARE(harness.prompts.log, QStringList{QStringLiteral("The roster URL was copied to clipboard")});
+    const QString link = QGuiApplication::clipboard()->text();
+    QVERIFY(link.startsWith(QStringLiteral("vornhald://roster$")));
+
+    // Pasted text comes with blanks and line breaks around it.
+    harness.prompts.inputs.enqueue(QStringLiteral("  \r\n") + link + QStringLiteral("\r\n "));
+    window.fromUrlAction()->trigger();
+    QCOMPARE(harness.prompts.log.last(), QStringLiteral("Enter URL"));
+    QCOMPARE(window.rosterCount(), 3);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 2);
+    QCOMPARE(window.currentDocument(), window.document(2));
+    QCOMPARE(window.rosterTabs()->tabText(2), QStringLiteral("New Roster(AC-CL)"));
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/900"));
+    QVERIFY(window.currentDocument()->fileName().isEmpty());
+}
+
+void MainWindowTest::fromUrlWithoutALinkSaysSo()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.prompts.inputs.enqueue(QStringLiteral("no link here"));
+    harness.window->fromUrlAction()->trigger();
+    QCOMPARE(harness.prompts.log.size(), 2);
+    QVERIFY(harness.prompts.log.last().startsWith(QStringLiteral("Unable to open file no link here")));
+    QCOMPARE(harness.window->rosterCount(), 0);
+
+    // Cancel does nothing.
+    harness.prompts.log.clear();
+    harness.prompts.inputs.enqueue(std::nullopt);
+    harness.window->fromUrlAction()->trigger();
+    QCOMPARE(harness.prompts.log.size(), 1);
+}
+
+void MainWindowTest::kitbagPreferenceIsAppliedAtStart()
+{
+    MainWindowHarness harness;
+    harness.store.setValue(QStringLiteral("UseKB5"), 1);
+    QVERIFY(harness.start());
+    QCOMPARE(harness.window->dataFilesLabel()->text(), QStringLiteral("Using Kitbag 5 Threat Values"));
+    QVERIFY(harness.window->reader().GetDataPath().find("xml_kb5") != std::string::npos);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
