@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,12 +54,14 @@ SettingsDialog::SettingsDialog(Preferences& preferences, QWidget* parent)
         new QLabel(QStringLiteral("HTML Export Unit Photo Size (default: 48 pixels)"), this);
     photoSizeLabel->setBuddy(photoSizeSpin);
 
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(imagesLabel, imagesCombo);
-    form->addRow(optionsLeftCheck);
-    form->addRow(photoSizeLabel, photoSizeSpin);
+    auto* imagesRow = new QHBoxLayout;
+    imagesRow->addWidget(imagesLabel);
+    imagesRow->addWidget(imagesCombo);
+    imagesRow->addStretch(1);
+    auto* photoSizeRow = new QHBoxLayout;
+    photoSizeRow->addWidget(photoSizeLabel);
+    photoSizeRow->addWidget(photoSizeSpin);
+    photoSizeRow->addStretch(1);
 
     showAtStartCheck = new QCheckBox(QStringLiteral("Show this window at start"), this);
     showAtStartCheck->setObjectName(QStringLiteral("showAtStartCheck"));
@@ -76,13 +77,16 @@ SettingsDialog::SettingsDialog(Preferences& preferences, QWidget* parent)
 
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(showAtStartCheck);
+    bottomRow->addSpacing(32);
     bottomRow->addStretch(1);
     bottomRow->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dataFilesGroup);
-    layout->addLayout(form);
-    layout->addStretch(1);
+    layout->addLayout(imagesRow);
+    layout->addWidget(optionsLeftCheck);
+    layout->addLayout(photoSizeRow);
+    layout->addSpacing(12);
     layout->addLayout(bottomRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
