@@ -24,8 +24,8 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-// Columns 0 to 6 of the weapons table; the traits... rounds columns share the rest.
-constexpr int kWeaponColumnWidths[] = {60, 30, 28, 64, 28, 36, 80};
+// Columns 0 to 6 of the weapons table; the rounds column takes the rest.
+constexpr int kWeaponColumnWidths[] = {39, 21, 21, 50, 20, 27, 60};
 
 } // namespace
 
@@ -45,6 +45,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     weapons = new QTableWidget(0, OptionsPanelTexts::kWeaponColumns);
     weapons->setObjectName(QStringLiteral("weaponsTable"));
     weapons->verticalHeader()->hide();
+    QFont tableFont = weapons->font();
+    tableFont.setPointSizeF(tableFont.pointSizeF() * 0.9);
+    weapons->setFont(tableFont);
+    weapons->horizontalHeader()->setMinimumSectionSize(16);
     weapons->verticalHeader()->setDefaultSectionSize(weapons->fontMetrics().height() + 4);
     weapons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weapons->setSelectionBehavior(QAbstractItemView::SelectRows);

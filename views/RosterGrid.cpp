@@ -69,8 +69,13 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setMinimumSectionSize(16);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A compact font: three lines of text share a unit row of 48 pixels.
+    QFont gridFont = table->font();
+    gridFont.setPointSizeF(gridFont.pointSizeF() * 0.9);
+    table->setFont(gridFont);
     table->viewport()->installEventFilter(new RosterGridEvents(this));
     gridModel->setMeasure([metrics = table->fontMetrics()](const std::string& value) {
         return metrics.horizontalAdvance(QString::fromStdString(value));

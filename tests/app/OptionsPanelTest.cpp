@@ -1,0 +1,342 @@
+// The options panel inside the roster grid on rosters of the bundled data set: ticking and unticking
+// options, Veteran and Army Cmdr, with the grid, the totals and the messages following and the panel
+// still showing the selected row; clearing; unavailable options; weapons, pictures and option code.
+
+#include "views/OptionsPanel.h"
+
+#include "AppTestSupport.h"
+#include "model/Roster.h"
+#include "rules/OptionChoices.h"
+#include "shell/RosterDocument.h"
+#include "views/RosterGrid.h"
+#include "views/RosterGridModel.h"
+#include "views/UnitPictureCache.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<RosterDocument> openFixture()
+{
+    Roster roster;
+    AppTestSupport::loadFixtureRoster(QStringLiteral("e2e/legal-ac-cl/roster.vhr"), roster);
+    return std::make_unique<RosterDocument>(std::move(roster));
+}
+
+VHImageFolders bundledPictures()
+{
+    return VHImageFolders((AppTestSupport::gameDataDir() + QStringLiteral("/images/")).toStdString(),
+                          VHImageFolders::kLineArtFirst);
+}
+
+// The first enabled, unticked item whose option costs more than minimumTV; nullptr when there is none.
+QListWidgetItem* freeOption(QListWidget* list, const Roster& roster, const QString& groupId, int minimumTV)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (!(item->flags() & Qt::ItemIsEnabled) || item->checkState() == Qt::Checked)
+            continue;
+        for (const CombatGroup& group : roster.combatGroups) {
+            const int index = item->data(OptionsPanel::OptionIndexRole).toInt();
+            if (QString::fromStdString(group.id) == groupId &&
+                group.availableOptions[static_cast<std::size_t>(index)].GetTV() > minimumTV)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class OptionsPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tickAndUntickFollowInGridTotalsAndMessages();
+    void veteranAndArmyCommander();
+    void listAndSwitchesOfAGroupRow();
+    void showingOptionsChangesNothing();
+    void clearingTheContextEmptiesAndDisablesEverything();
+    void manyWeaponsAllShown();
+    void optionCodePageFollowsItsSwitch();
+    void pictureOfTheUnitAndThePreference();
+    void undecodablePictureIsReportedOnce();
+    void screenshot();
+};
+
+void OptionsPanelTest::tickAndUntickFollowInGridTotalsAndMessages()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QSignalSpy changed(&grid, &RosterGrid::changed);
+    OptionsPanel* panel = grid.optionsPanel();
+    // The roster stands at 888 of 900 TV: an option of more than 12 TV breaks the limit.
+    QListWidgetItem* item = nullptr;
+    RosterGridSelection selection;
+    for (int row = 0; row < grid.model()->rowCount() && item == nullptr; ++row) {
+        if (grid.model()->rowAt(row)->isGroup())
+            continue;
+        grid.selectRow(row);
+        selection = grid.selection();
+        item = freeOption(panel->optionList(), document->roster(), selection.groupId, 12);
+    }
+    QVERIFY(item != nullptr);
+    QVERIFY(document->roster().Validate().empty());
+    const int optionIndex = item->data(OptionsPanel::OptionIndexRole).toInt();
+    const int totalBefore = document->roster().GetTotalTV();
+    const int row = grid.view()->currentIndex().row();
+    const QString cmdBefore = grid.model()->index(row, 0).data().toString();
+
+    item->setCheckState(Qt::Checked);
+    QTRY_COMPARE(changed.count(), 1);
+    QVERIFY(document->isModified());
+    QVERIFY(document->roster().GetTotalTV() > totalBefore + 12);
+    QVERIFY(!document->roster().Validate().empty());
+    QVERIFY(grid.model()->index(row, 0).data().toString() != cmdBefore);
+    // The panel still shows the same unit, with the option ticked.
+    QCOMPARE(grid.selection(), selection);
+    QCOMPARE(panel->contextGroupId(), selection.groupId);
+    QCOMPARE(panel->contextUnitIndex(), selection.unitIndex);
+    QListWidgetItem* ticked = nullptr;
+    for (int index = 0; index < panel->optionList()->count(); ++index) {
+        if (panel->optionList()->item(index)->data(OptionsPanel::OptionIndexRole).toInt() == optionIndex)
+            ticked = panel->optionList()->item(index);
+    }
+    QVERIFY(ticked != nullptr);
+    QCOMPARE(ticked->checkState(), Qt::Checked);
+    QVERIFY(
+        grid.model()->index(row, 2).data().toString().contains(ticked->text().section(QLatin1Char(' '), 1)));
+
+    ticked->setCheckState(Qt::Unchecked);
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(document->roster().GetTotalTV(), totalBefore);
+    QVERIFY(document->roster().Validate().empty());
+    QCOMPARE(grid.model()->index(row, 0).data().toString(), cmdBefore);
+    QCOMPARE(panel->contextUnitIndex(), selection.unitIndex);
+}
+
+void OptionsPanelTest::veteranAndArmyCommander()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QSignalSpy changed(&grid, &RosterGrid::changed);
+    OptionsPanel* panel = grid.optionsPanel();
+    const QString groupId = QString::fromStdString(document->roster().combatGroups[1].id);
+    const int groupRow = grid.model()->rowOf({groupId, -1});
+    grid.selectRow(groupRow + 1);
+    QVERIFY(panel->veteranBox()->isEnabled());
+    QVERIFY(!panel->veteranBox()->isChecked());
+
+    panel->veteranBox()->click();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(document->roster().combatGroups[1].IsVeteran());
+    QVERIFY(grid.model()->index(groupRow, 0).data().toString().startsWith(QStringLiteral("Veteran ")));
+    QVERIFY(panel->veteranBox()->isChecked());
+    QCOMPARE(panel->contextUnitIndex(), 0);
+
+    panel->veteranBox()->click();
+    QVERIFY(!document->roster().combatGroups[1].IsVeteran());
+    QVERIFY(!grid.model()->index(groupRow, 0).data().toString().startsWith(QStringLiteral("Veteran ")));
+
+    QVERIFY(panel->armyCommandBox()->isEnabled());
+    panel->armyCommandBox()->click();
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(document->roster().combatGroups[1].armyCommandGroup);
+    QVERIFY(grid.model()->index(groupRow, 0).data().toString().contains(QStringLiteral("[Army Commander]")));
+    QVERIFY(panel->armyCommandBox()->isChecked());
+    QCOMPARE(grid.selection(), (RosterGridSelection{groupId, 0}));
+    panel->armyCommandBox()->click();
+    QVERIFY(!document->roster().combatGroups[1].armyCommandGroup);
+}
+
+void OptionsPanelTest::listAndSwitchesOfAGroupRow()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    OptionsPanel* panel = grid.optionsPanel();
+    grid.selectRow(0);
+    const CombatGroup& group = document->roster().combatGroups[0];
+    const OptionChoices choices = OptionChoices::For(document->roster(), group.id, -1, false);
+    QCOMPARE(panel->optionList()->count(), static_cast<int>(choices.options.size()));
+    for (int row = 0; row < panel->optionList()->count(); ++row) {
+        const OptionChoices::Entry& entry = choices.options[static_cast<std::size_t>(row)];
+        QListWidgetItem* item = panel->optionList()->item(row);
+        QCOMPARE(item->data(OptionsPanel::OptionIndexRole).toInt(), entry.optionIndex);
+        QCOMPARE(item->text(), QString::fromStdString((entry.tv >= 0 ? "+" : "") + std::to_string(entry.tv) +
+                                                      " " + entry.name));
+        QCOMPARE(bool(item->flags() & Qt::ItemIsEnabled), entry.enabled);
+        QCOMPARE(item->checkState() == Qt::Checked, entry.chosen);
+    }
+    // The army command group can always be made an ordinary one again.
+    QVERIFY(panel->armyCommandBox()->isChecked());
+    QVERIFY(panel->armyCommandBox()->isEnabled());
+}
+
+void OptionsPanelTest::showingOptionsChangesNothing()
+{
+    auto document = openFixture();
+    const Roster before = document->roster();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    OptionsPanel* panel = grid.optionsPanel();
+    grid.selectRow(1);
+    const int available = panel->optionList()->count();
+    grid.setShowUnavailableOptions(true);
+    QVERIFY(panel->optionList()->count() >= available);
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        grid.selectRow(row);
+    grid.setShowUnavailableOptions(false);
+    QCoreApplication::processEvents();
+    QVERIFY(!document->isModified());
+    const Roster& after = document->roster();
+    QCOMPARE(after.groupsById.size(), before.groupsById.size());
+    for (std::size_t index = 0; index < after.combatGroups.size(); ++index) {
+        QCOMPARE(after.combatGroups[index].flags, before.combatGroups[index].flags);
+        QCOMPARE(after.combatGroups[index].units.size(), before.combatGroups[index].units.size());
+    }
+}
+
+void OptionsPanelTest::clearingTheContextEmptiesAndDisablesEverything()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    OptionsPanel* panel = grid.optionsPanel();
+    grid.selectRow(1);
+    QVERIFY(panel->optionList()->count() > 0);
+    QVERIFY(panel->weaponsTable()->rowCount() > 0);
+    panel->clearContext();
+    QCOMPARE(panel->optionList()->count(), 0);
+    QVERIFY(!panel->optionList()->isEnabled());
+    QVERIFY(!panel->veteranBox()->isEnabled());
+    QVERIFY(!panel->veteranBox()->isChecked());
+    QVERIFY(!panel->armyCommandBox()->isEnabled());
+    QVERIFY(!panel->armyCommandBox()->isChecked());
+    QVERIFY(panel->infoLine()->text().isEmpty());
+    QCOMPARE(panel->weaponsTable()->rowCount(), 0);
+    QVERIFY(panel->unitNameLabel()->text().isEmpty());
+    QVERIFY(panel->weaponsLabel()->text().isEmpty());
+    QVERIFY(panel->pictureLabel()->pixmap().isNull());
+    QVERIFY(panel->optionCodeText()->toPlainText().isEmpty());
+    // Clicking a box without a context changes nothing.
+    panel->armyCommandBox()->setEnabled(true);
+    panel->armyCommandBox()->click();
+    QVERIFY(!document->isModified());
+}
+
+void OptionsPanelTest::manyWeaponsAllShown()
+{
+    Roster roster;
+    CombatGroup group;
+    Unit unit;
+    for (int index = 0; index < 25; ++index) {
+        WeaponRef mount;
+        mount.code = "W" + std::to_string(index);
+        mount.MutableWeapon().name = mount.code;
+        mount.rounds = index % 3 - 1;
+        unit.datacard.weapons.push_back(mount);
+    }
+    group.units.push_back(unit);
+    roster.AddCombatGroup(group);
+    RosterDocument document(std::move(roster));
+    OptionsPanel panel;
+    panel.setContext(&document, QString::fromStdString(group.id), 0);
+    QCOMPARE(panel.weaponsTable()->rowCount(), 25);
+    QCOMPARE(panel.weaponsTable()->item(24, 0)->text(), QStringLiteral("W24"));
+    // Rounds of 0 or less are no rounds, in the table and in the summary.
+    QCOMPARE(panel.weaponsTable()->item(0, 7)->text(), QString());
+    QCOMPARE(panel.weaponsTable()->item(1, 7)->text(), QString());
+    QCOMPARE(panel.weaponsTable()->item(2, 7)->text(), QStringLiteral("o"));
+    QVERIFY(panel.weaponsLabel()->text().startsWith(QStringLiteral("W0, W1, W2 (1), W3,")));
+}
+
+void OptionsPanelTest::optionCodePageFollowsItsSwitch()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    OptionsPanel* panel = grid.optionsPanel();
+    QVERIFY(!panel->pageTabs()->isTabVisible(2));
+    grid.setShowOptionCode(true);
+    QVERIFY(panel->pageTabs()->isTabVisible(2));
+    QCOMPARE(panel->pageTabs()->tabText(2), QStringLiteral("Option code"));
+    grid.selectRow(1);
+    QVERIFY(panel->optionList()->count() > 0);
+    panel->optionList()->setCurrentRow(0);
+    const QString code = panel->optionCodeText()->toPlainText();
+    QVERIFY2(code.contains(QStringLiteral("\ngrouplimits: \n")), qPrintable(code));
+    QVERIFY(code.contains(QStringLiteral("\nlocallimits: \n")));
+    QVERIFY(!document->isModified());
+}
+
+void OptionsPanelTest::pictureOfTheUnitAndThePreference()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.resize(1000, 700);
+    grid.setImageFolders(bundledPictures());
+    grid.setDocument(document.get());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    OptionsPanel* panel = grid.optionsPanel();
+    grid.selectRow(1);
+    panel->pageTabs()->setCurrentIndex(1);
+    QCOMPARE(panel->unitNameLabel()->text(),
+             QString::fromStdString(document->roster().combatGroups[0].units[0].datacard.GetName()));
+    QTRY_VERIFY(!panel->pictureLabel()->pixmap().isNull());
+    grid.setShowPictures(false);
+    QVERIFY(panel->pictureLabel()->pixmap().isNull());
+    grid.setShowPictures(true);
+    QVERIFY(!panel->pictureLabel()->pixmap().isNull());
+    // Without a picture folder there are no pictures, at once.
+    grid.setImageFolders(VHImageFolders());
+    QVERIFY(panel->pictureLabel()->pixmap().isNull());
+}
+
+void OptionsPanelTest::undecodablePictureIsReportedOnce()
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("units"));
+    QFile broken(folder.path() + QStringLiteral("/units/Broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    UnitPictureCache pictures;
+    pictures.setImageFolders(
+        VHImageFolders((folder.path() + QLatin1Char('/')).toStdString(), VHImageFolders::kPhotosOnly));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("Cannot decode the picture .*Broken.png")));
+    QVERIFY(pictures.picture("Broken.png", QSize(48, 48)).isNull());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(pictures.picture("Broken.png", QSize(48, 48)).isNull());
+    QVERIFY(pictures.picture("Missing.png", QSize(48, 48)).isNull());
+}
+
+void OptionsPanelTest::screenshot()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setImageFolders(bundledPictures());
+    grid.setShowOptionCode(true);
+    grid.resize(1100, 640);
+    grid.setDocument(document.get());
+    grid.selectRow(4);
+    QVERIFY(
+        !AppTestSupport::grabToPng(grid.optionsPanel(), QStringLiteral("options-panel-weapons")).isEmpty());
+    grid.optionsPanel()->pageTabs()->setCurrentIndex(1);
+    QVERIFY(
+        !AppTestSupport::grabToPng(grid.optionsPanel(), QStringLiteral("options-panel-picture")).isEmpty());
+}
+
+QTEST_MAIN(OptionsPanelTest)
+#include "OptionsPanelTest.moc"

@@ -1,0 +1,441 @@
+// The roster grid on a roster of the bundled data set: rows, spans, heights and texts; the selection
+// kept across every command; the commands with their Cancel paths; wheel, folding and column widths.
+
+#include "views/RosterGrid.h"
+
+#include "AppTestSupport.h"
+#include "ScriptedPrompts.h"
+#include "model/Roster.h"
+#include "shell/RosterDocument.h"
+#include "views/OptionsPanel.h"
+#include "views/RosterGridModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<RosterDocument> openFixture(const char* path = "e2e/legal-ac-cl/roster.vhr")
+{
+    Roster roster;
+    AppTestSupport::loadFixtureRoster(QString::fromLatin1(path), roster);
+    return std::make_unique<RosterDocument>(std::move(roster));
+}
+
+VHImageFolders bundledPictures()
+{
+    return VHImageFolders((AppTestSupport::gameDataDir() + QStringLiteral("/images/")).toStdString(),
+                          VHImageFolders::kLineArtFirst);
+}
+
+QString id(const CombatGroup& group)
+{
+    return QString::fromStdString(group.id);
+}
+
+int totalRowsOf(const Roster& roster)
+{
+    int rows = 0;
+    for (const CombatGroup& group : roster.combatGroups)
+        rows += 1 + (group.collapsed ? 0 : static_cast<int>(group.units.size()));
+    return rows;
+}
+
+} // namespace
+
+class RosterGridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void modelPassesTheItemModelTester();
+    void rowsSpansHeightsAndTexts();
+    void headerShowsBothCaptionLines();
+    void emptyRosterAndNoDocument();
+    void selectingRowsFillsTheOptionsPanel();
+    void renameAndSetNumberRepaintAtOnceAndMarkModified();
+    void renameCancelKeepsTheName();
+    void duplicateKeepsTheSelectionAndGivesFreshUnitIds();
+    void moveSelectsTheMovedGroupsRow();
+    void moveActionsAtTheEnds();
+    void deleteCancelAndOk();
+    void addedGroupIsSelected();
+    void foldingByTheFirstColumn();
+    void columnWidthsSurviveRebuilds();
+    void wheelScrollsOnly();
+    void screenshot();
+};
+
+void RosterGridTest::modelPassesTheItemModelTester()
+{
+    auto document = openFixture();
+    RosterGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setDocument(document.get());
+    model.reload();
+    QCOMPARE(model.rowCount(), totalRowsOf(document->roster()));
+    model.setDocument(nullptr);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void RosterGridTest::rowsSpansHeightsAndTexts()
+{
+    auto document = openFixture();
+    const Roster& roster = document->roster();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QTableView* view = grid.view();
+    RosterGridModel* model = grid.model();
+    QCOMPARE(model->rowCount(), totalRowsOf(roster));
+    QCOMPARE(model->columnCount(), 8);
+
+    int row = 0;
+    for (const CombatGroup& group : roster.combatGroups) {
+        QVERIFY(model->index(row, 0).data(RosterGridModel::IsGroupRole).toBool());
+        QCOMPARE(view->columnSpan(row, 0), 8);
+        QCOMPARE(view->rowHeight(row), 20);
+        const QString title = model->index(row, 0).data().toString();
+        QVERIFY2(title.startsWith(
+                     QString::fromStdString(group.GetName() + " " + std::to_string(group.GetTV()) + "TV ")),
+                 qPrintable(title));
+        QCOMPARE(model->index(row, 0).data(Qt::ToolTipRole).toString(), title);
+        ++row;
+        for (std::size_t unitIndex = 0; unitIndex < group.units.size(); ++unitIndex, ++row) {
+            QCOMPARE(view->columnSpan(row, 0), 1);
+            QCOMPARE(view->rowHeight(row), 48);
+            QCOMPARE(model->index(row, 0).data(RosterGridModel::UnitIndexRole).toInt(),
+                     static_cast<int>(unitIndex));
+            const Unit& unit = group.units[unitIndex];
+            // The options column: the card's name, then the chosen options.
+            const QString options = model->index(row, 2).data().toString();
+            QVERIFY2(options.startsWith(QString::fromStdString(unit.datacard.GetName())),
+                     qPrintable(options));
+            for (const Option& option : unit.options)
+                QVERIFY2(options.contains(QString::fromStdString(option.text)), qPrintable(options));
+            QVERIFY(model->index(row, 0).data().toString().contains(QString::number(group.GetUnitTV(&unit))));
+        }
+    }
+
+    // The army command group's leader shows "AC" once.
+    const CombatGroup& commandGroup = roster.combatGroups[0];
+    QVERIFY(commandGroup.armyCommandGroup);
+    const QString command = model->index(1, 0).data().toString();
+    QCOMPARE(command.count(QStringLiteral("AC")), 1);
+    QVERIFY(model->index(0, 0).data().toString().contains(QStringLiteral("[Army Commander]  (Core")));
+}
+
+void RosterGridTest::headerShowsBothCaptionLines()
+{
+    RosterGrid grid;
+    const QStringList expected = {
+        QStringLiteral("Cmd\nTV"),          QStringLiteral("Att/Def/EW/Ld\nDet/Sen/Com/AuC"),
+        QStringLiteral("Options\nOptions"), QStringLiteral("Size\nAct"),
+        QStringLiteral("Armor\nDMG"),       QStringLiteral("Movement Modes\n"),
+        QStringLiteral("Weapons\n"),        QStringLiteral("Perks, Flaws & Aux\n")};
+    const int widths[] = {25, 120, 110, 24, 45, 100, 120, 200};
+    for (int column = 0; column < 8; ++column) {
+        QCOMPARE(grid.model()->headerData(column, Qt::Horizontal).toString(), expected[column]);
+        if (column < 7)
+            QCOMPARE(grid.view()->columnWidth(column), widths[column]);
+    }
+}
+
+void RosterGridTest::emptyRosterAndNoDocument()
+{
+    RosterDocument document{Roster()};
+    RosterGrid grid;
+    grid.setDocument(&document);
+    QCOMPARE(grid.model()->rowCount(), 0);
+    grid.selectRow(0);
+    QVERIFY(grid.selection().isEmpty());
+    QVERIFY(!grid.optionsPanel()->hasContext());
+    for (QAction* action : {grid.deleteAction(), grid.duplicateAction(), grid.moveUpAction(),
+                            grid.moveDownAction(), grid.renameAction(), grid.setNumberAction()})
+        QVERIFY(!action->isEnabled());
+    grid.setDocument(nullptr);
+    QCOMPARE(grid.model()->rowCount(), 0);
+}
+
+void RosterGridTest::selectingRowsFillsTheOptionsPanel()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    const CombatGroup& second = document->roster().combatGroups[1];
+    const int groupRow = grid.model()->rowOf({id(second), -1});
+    grid.selectRow(groupRow + 1);
+    QCOMPARE(grid.selection(), (RosterGridSelection{id(second), 0}));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), id(second));
+    QCOMPARE(grid.optionsPanel()->contextUnitIndex(), 0);
+    QVERIFY(grid.setNumberAction()->isEnabled());
+    grid.selectRow(groupRow);
+    QCOMPARE(grid.selection(), (RosterGridSelection{id(second), -1}));
+    QCOMPARE(grid.optionsPanel()->contextUnitIndex(), -1);
+    QVERIFY(!grid.setNumberAction()->isEnabled());
+    QVERIFY(grid.renameAction()->isEnabled());
+    // Keys move the selection too.
+    grid.view()->setFocus();
+    QTest::keyClick(grid.view(), Qt::Key_Down);
+    QCOMPARE(grid.selection(), (RosterGridSelection{id(second), 0}));
+    grid.selectRow(-1);
+    QVERIFY(grid.selection().isEmpty());
+    QVERIFY(!grid.optionsPanel()->hasContext());
+}
+
+void RosterGridTest::renameAndSetNumberRepaintAtOnceAndMarkModified()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    ScriptedPrompts prompts;
+    const QString groupId = id(document->roster().combatGroups[1]);
+    const int unitRow = grid.model()->rowOf({groupId, 1});
+    grid.selectRow(unitRow);
+
+    prompts.inputs.enqueue(QStringLiteral("Hask"));
+    grid.renameSelected();
+    QCOMPARE(prompts.log.last(), QStringLiteral("Enter new name of the unit, or nothing for default"));
+    QVERIFY(document->isModified());
+    QCOMPARE(document->roster().combatGroups[1].units[1].customName, std::string("Hask"));
+    QVERIFY(grid.model()->index(unitRow, 1).data().toString().startsWith(QStringLiteral("Hask")));
+    QCOMPARE(grid.selection(), (RosterGridSelection{groupId, 1}));
+
+    prompts.inputs.enqueue(QStringLiteral("12"));
+    grid.setSelectedUnitNumber();
+    QCOMPARE(prompts.log.last(), QStringLiteral("Enter new number of the unit"));
+    QVERIFY(grid.model()->index(unitRow, 0).data().toString().startsWith(QStringLiteral("#12")));
+    prompts.inputs.enqueue(QString());
+    grid.setSelectedUnitNumber();
+    QVERIFY(!grid.model()->index(unitRow, 0).data().toString().contains(QLatin1Char('#')));
+
+    grid.selectRow(unitRow - 2);
+    prompts.inputs.enqueue(QStringLiteral("Vanguard"));
+    grid.renameSelected();
+    QCOMPARE(prompts.log.last(),
+             QStringLiteral("Enter new name of the combat group, or nothing for default"));
+    QVERIFY(grid.model()->index(unitRow - 2, 0).data().toString().startsWith(QStringLiteral("Vanguard ")));
+    // An empty name shows the definition's name again.
+    prompts.inputs.enqueue(QString());
+    grid.renameSelected();
+    QVERIFY(grid.model()
+                ->index(unitRow - 2, 0)
+                .data()
+                .toString()
+                .startsWith(QString::fromStdString(document->roster().combatGroups[1].currentDef.name)));
+    QCOMPARE(grid.selection(), (RosterGridSelection{groupId, -1}));
+    QVERIFY(prompts.unanswered.isEmpty());
+}
+
+void RosterGridTest::renameCancelKeepsTheName()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    ScriptedPrompts prompts;
+    grid.selectRow(1);
+    prompts.inputs.enqueue(std::nullopt);
+    grid.renameSelected();
+    prompts.inputs.enqueue(std::nullopt);
+    grid.setSelectedUnitNumber();
+    QCOMPARE(document->roster().combatGroups[0].units[0].customName, std::string());
+    QVERIFY(!document->isModified());
+    QCOMPARE(prompts.log.size(), 2);
+}
+
+void RosterGridTest::duplicateKeepsTheSelectionAndGivesFreshUnitIds()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QSignalSpy changed(&grid, &RosterGrid::changed);
+    const int groupCount = static_cast<int>(document->roster().combatGroups.size());
+    const QString originalId = id(document->roster().combatGroups[1]);
+    grid.selectRow(grid.model()->rowOf({originalId, 1}));
+    grid.duplicateSelectedGroup();
+    const Roster& roster = document->roster();
+    QCOMPARE(static_cast<int>(roster.combatGroups.size()), groupCount + 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(document->isModified());
+    QCOMPARE(grid.selection(), (RosterGridSelection{originalId, 1}));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), originalId);
+    const CombatGroup& original = roster.combatGroups[1];
+    const CombatGroup& copy = roster.combatGroups.back();
+    QVERIFY(copy.id != original.id);
+    QCOMPARE(copy.GetName(), original.GetName());
+    QCOMPARE(copy.units.size(), original.units.size());
+    for (std::size_t unit = 0; unit < copy.units.size(); ++unit)
+        QVERIFY(copy.units[unit].id != original.units[unit].id);
+
+    // Renaming a unit of the copy leaves the original alone.
+    ScriptedPrompts prompts;
+    grid.selectRow(grid.model()->rowOf({id(copy), 0}));
+    prompts.inputs.enqueue(QStringLiteral("Copy only"));
+    grid.renameSelected();
+    QCOMPARE(document->roster().combatGroups.back().units[0].customName, std::string("Copy only"));
+    QCOMPARE(document->roster().combatGroups[1].units[0].customName, std::string());
+}
+
+void RosterGridTest::moveSelectsTheMovedGroupsRow()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QSignalSpy changed(&grid, &RosterGrid::changed);
+    const QString firstId = id(document->roster().combatGroups[0]);
+    const QString secondId = id(document->roster().combatGroups[1]);
+    // From a unit row: the unit's group moves and its own row is selected.
+    grid.selectRow(1);
+    grid.moveSelectedGroup(1);
+    QCOMPARE(id(document->roster().combatGroups[1]), firstId);
+    QCOMPARE(id(document->roster().combatGroups[0]), secondId);
+    QCOMPARE(grid.selection(), (RosterGridSelection{firstId, -1}));
+    QCOMPARE(grid.view()->currentIndex().row(), grid.model()->rowOf({firstId, -1}));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), firstId);
+    QVERIFY(document->isModified());
+    QCOMPARE(changed.count(), 0);
+    grid.moveSelectedGroup(-1);
+    QCOMPARE(id(document->roster().combatGroups[0]), firstId);
+    QCOMPARE(grid.selection(), (RosterGridSelection{firstId, -1}));
+}
+
+void RosterGridTest::moveActionsAtTheEnds()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    grid.selectRow(0);
+    QVERIFY(!grid.moveUpAction()->isEnabled());
+    QVERIFY(grid.moveDownAction()->isEnabled());
+    const QString lastId = id(document->roster().combatGroups.back());
+    grid.selectRow(grid.model()->rowOf({lastId, -1}));
+    QVERIFY(grid.moveUpAction()->isEnabled());
+    QVERIFY(!grid.moveDownAction()->isEnabled());
+    grid.moveSelectedGroup(1);
+    QCOMPARE(id(document->roster().combatGroups.back()), lastId);
+}
+
+void RosterGridTest::deleteCancelAndOk()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QSignalSpy changed(&grid, &RosterGrid::changed);
+    ScriptedPrompts prompts;
+    const std::vector<CombatGroup> before = document->roster().combatGroups;
+    grid.selectRow(grid.model()->rowOf({id(before[1]), 0}));
+
+    prompts.answers.enqueue(false);
+    grid.deleteSelectedGroup();
+    QCOMPARE(prompts.log.last(), QStringLiteral("Really delete combat group ") +
+                                     QString::fromStdString(before[1].GetName()) + QStringLiteral("?"));
+    QCOMPARE(document->roster().combatGroups.size(), before.size());
+    QCOMPARE(grid.selection(), (RosterGridSelection{id(before[1]), 0}));
+    QCOMPARE(changed.count(), 0);
+
+    prompts.answers.enqueue(true);
+    grid.deleteSelectedGroup();
+    const Roster& roster = document->roster();
+    QCOMPARE(roster.combatGroups.size(), before.size() - 1);
+    QCOMPARE(roster.groupsById.count(before[1].id), 0u);
+    QCOMPARE(roster.combatGroups[0].id, before[0].id);
+    QCOMPARE(roster.combatGroups[1].id, before[2].id);
+    QVERIFY(grid.selection().isEmpty());
+    QVERIFY(!grid.optionsPanel()->hasContext());
+    QVERIFY(!grid.deleteAction()->isEnabled());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(grid.model()->rowCount(), totalRowsOf(roster));
+}
+
+void RosterGridTest::addedGroupIsSelected()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    grid.selectRow(1);
+    const GroupDef definition = document->roster().fieldGuide.groupDefs.front();
+    const RosterEdits::Result result = document->addGroup(definition);
+    QVERIFY(result.ok);
+    const QString newId = QString::fromStdString(result.newGroupId);
+    QCOMPARE(grid.selection(), (RosterGridSelection{newId, -1}));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), newId);
+}
+
+void RosterGridTest::foldingByTheFirstColumn()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.resize(1000, 600);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setDocument(document.get());
+    QTableView* view = grid.view();
+    const int rowsBefore = grid.model()->rowCount();
+    const int units = static_cast<int>(document->roster().combatGroups[0].units.size());
+    const QPoint firstColumn(view->columnViewportPosition(0) + 8, view->rowViewportPosition(0) + 10);
+    // A right-button release folds nothing.
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, firstColumn);
+    QCOMPARE(grid.model()->rowCount(), rowsBefore);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, firstColumn);
+    QCOMPARE(grid.model()->rowCount(), rowsBefore - units);
+    QVERIFY(document->roster().combatGroups[0].collapsed);
+    QVERIFY(grid.model()->index(0, 0).data(RosterGridModel::CollapsedRole).toBool());
+    // A click further right on the group's row selects it without folding.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(300, view->rowViewportPosition(0) + 10));
+    QCOMPARE(grid.model()->rowCount(), rowsBefore - units);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, firstColumn);
+    QCOMPARE(grid.model()->rowCount(), rowsBefore);
+    // The first column of a unit row folds nothing.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(8, view->rowViewportPosition(1) + 10));
+    QCOMPARE(grid.model()->rowCount(), rowsBefore);
+}
+
+void RosterGridTest::columnWidthsSurviveRebuilds()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    grid.view()->horizontalHeader()->resizeSection(2, 170);
+    QCOMPARE(grid.model()->columns().at(2)->width, 170);
+    grid.selectRow(0);
+    ScriptedPrompts prompts;
+    prompts.inputs.enqueue(QStringLiteral("Renamed"));
+    grid.renameSelected();
+    QCOMPARE(grid.view()->columnWidth(2), 170);
+}
+
+void RosterGridTest::wheelScrollsOnly()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.resize(900, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setDocument(document.get());
+    grid.selectRow(1);
+    QWidget* viewport = grid.view()->viewport();
+    const QPoint centre = viewport->rect().center();
+    QWheelEvent wheel(centre, viewport->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(grid.view()->verticalScrollBar()->value() > 0);
+    QCOMPARE(grid.selection().unitIndex, 0);
+    QCOMPARE(grid.view()->currentIndex().row(), 1);
+}
+
+void RosterGridTest::screenshot()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setImageFolders(bundledPictures());
+    grid.resize(1100, 640);
+    grid.setDocument(document.get());
+    grid.selectRow(1);
+    QVERIFY(!AppTestSupport::grabToPng(&grid, QStringLiteral("roster-grid")).isEmpty());
+}
+
+QTEST_MAIN(RosterGridTest)
+#include "RosterGridTest.moc"
