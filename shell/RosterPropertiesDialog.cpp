@@ -1,7 +1,10 @@
 #include "shell/RosterPropertiesDialog.h"
 
 #include "data/VHXMLTranslator.h"
+#include "model/CombatGroup.h"
 #include "model/FieldGuide.h"
+#include "roster/RosterEdits.h"
+#include "roster/RosterRebuild.h"
 #include "shell/PictureRow.h"
 #include "shell/Preferences.h"
 #include "shell/Prompts.h"
@@ -111,6 +114,16 @@ QLabel* makeNameLabel(const QString& objectName, QWidget* parent)
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+// The reasons the reader reported since it held that many entries, each on a line of its own.
+QString newReportLines(const VHXMLTranslator& reader, std::size_t reportedBefore)
+{
+    QString lines;
+    const auto& entries = reader.GetLoadReport().Entries();
+    for (std::size_t entry = reportedBefore; entry < entries.size(); ++entry)
+        lines += QLatin1Char('\n') + fromStd(entries[entry].reason);
+    return lines;
 }
 
 } // namespace
@@ -607,13 +620,8 @@ std::optional<Roster> RosterPropertiesDialog::finishRoster()
         if (!reader.BuildFieldGuide(selectedRuleset(),
                                     toStd(fieldGuides[static_cast<std::size_t>(index)].code),
                                     roster.extensions, tags, built)) {
-            QStringList reasons;
-            const auto& entries = reader.GetLoadReport().Entries();
-            for (std::size_t entry = reportedBefore; entry < entries.size(); ++entry)
-                reasons << fromStd(entries[entry].reason);
-            prompts().information(
-                tr("The army could not be built.") +
-                (reasons.isEmpty() ? QString() : QStringLiteral("\n") + reasons.join('\n')));
+            prompts().information(tr("The army could not be built.") +
+                                  newReportLines(reader, reportedBefore));
             return std::nullopt;
         }
         roster.fieldGuide = std::move(built);
@@ -627,17 +635,48 @@ std::optional<Roster> RosterPropertiesDialog::finishRoster()
     roster.tags.clear();
     if (option >= 0 && static_cast<std::size_t>(option) < roster.fieldGuide.tags.size())
         roster.tags.insert(roster.fieldGuide.tags[static_cast<std::size_t>(option)].name);
+    dropped.clear();
     if (roster.extensions != editedRoster.extensions || roster.tags != editedRoster.tags) {
+        // What the dialog shows is what saving and opening the roster again gives: its groups stand on
+        // the field guide of its extensions and roster option.
         if (!rebuildOnFieldGuide(roster))
             return std::nullopt;
+    } else if (roster.GetTVLimit() != editedRoster.GetTVLimit() || roster.pl != editedRoster.pl) {
+        // Limits over the roster depend on them.
+        rejudgeGroups(roster);
     }
     return roster;
 }
 
 bool RosterPropertiesDialog::rebuildOnFieldGuide(Roster& roster)
 {
-    Q_UNUSED(roster);
+    const std::size_t reportedBefore = reader.GetLoadReport().Entries().size();
+    FieldGuide rebuilt;
+    if (!reader.BuildFieldGuide(roster.fieldGuide.ruleset, roster.fieldGuide.code, roster.extensions,
+                                roster.tags, rebuilt)) {
+        prompts().information(
+            tr("The army could not be built again with these extensions and roster options.") +
+            newReportLines(reader, reportedBefore));
+        return false;
+    }
+    const std::set<std::string> extensionNames = roster.extensions;
+    const std::set<std::string> tagNames = roster.tags;
+    for (const std::string& warning :
+         RosterRebuild::OnFieldGuide(roster, rebuilt, extensionNames, tagNames).warnings)
+        dropped << fromStd(warning);
     return true;
+}
+
+void RosterPropertiesDialog::rejudgeGroups(Roster& roster)
+{
+    const RosterEdits::Result result = RosterEdits(roster).RejudgeAll();
+    for (const DroppedOption& option : result.dropped) {
+        const auto group =
+            std::find_if(roster.combatGroups.begin(), roster.combatGroups.end(),
+                         [&option](const CombatGroup& candidate) { return candidate.id == option.groupId; });
+        if (group != roster.combatGroups.end())
+            dropped << fromStd(option.Describe(*group));
+    }
 }
 
 void RosterPropertiesDialog::accept()

@@ -53,8 +53,9 @@ public:
     bool execute(Roster& roster, Mode mode);
 
     Mode mode() const { return currentMode; }
-    // The chosen options that the last OK in edit mode let go by rebuilding the groups on the changed
-    // extensions or roster option, as "group: option".
+    // What the last OK in edit mode let go when it rebuilt the groups on the changed extensions or
+    // roster option (or judged them again on a changed TV limit or PL): one sentence per combat group
+    // removed and per chosen option dropped.
     QStringList droppedOptions() const { return dropped; }
 
 public slots:
@@ -92,8 +93,11 @@ private:
     std::optional<int> enteredTVLimit();
     // The finished roster; nothing after a message.
     std::optional<Roster> finishRoster();
-    // Edit mode: the groups rebuilt on the roster's field guide built anew for its extensions and tags.
+    // Edit mode: the groups rebuilt on the roster's field guide built anew for its extensions and tags;
+    // false after a message when the field guide cannot be built.
     bool rebuildOnFieldGuide(Roster& roster);
+    // Edit mode: every group judged again after a change of the TV limit or the PL.
+    void rejudgeGroups(Roster& roster);
 
     QString pictureFolder() const;
     std::string selectedRuleset() const;

@@ -4,6 +4,7 @@
 #include "ScriptedPrompts.h"
 #include "data/VHXMLTranslator.h"
 #include "model/Roster.h"
+#include "roster/RosterEdits.h"
 #include "shell/PictureRow.h"
 #include "shell/Preferences.h"
 
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using AppTestSupport::bundledReader;
@@ -565,7 +567,51 @@ void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
 
 void RosterPropertiesDialogTest::editModeChangedOptionOrExtensionRebuildsTheRoster()
 {
-    QSKIP("waits for the library's rebuild on another field guide");
+    auto dialog = makeDialog();
+    Roster roster = newRoster(*dialog, "Ashen Concord", "Foundry Host");
+    QVERIFY(roster.fieldGuide.FindGroupDef("Prototype Smelter Walker", "") == nullptr);
+    QVERIFY(roster.fieldGuide.FindGroupDef("Cindermaul Breakers", "") != nullptr);
+    RosterEdits(roster).AddGroup(*roster.fieldGuide.FindGroupDef("Cindermaul Breakers", ""));
+    const std::string breakersId = roster.combatGroups.back().id;
+
+    // The extension and the option: the field guide is built again and the groups stand on it.
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    toggleItem(child<QListWidget>(dialog.get(), "extensionList"), "Foundry Prototypes");
+    rosterOption(dialog.get(), 1)->setChecked(true);
+    dialog->accept();
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.extensions, (std::set<std::string>{"Foundry Prototypes", "Night Engagements"}));
+    QCOMPARE(roster.tags, (std::set<std::string>{"Siege"}));
+    QVERIFY(roster.fieldGuide.FindGroupDef("Prototype Smelter Walker", "") != nullptr);
+    QCOMPARE(roster.fieldGuide.FindGroupDef("Brakk Siege Lance", "")->type, std::string("Core"));
+    QCOMPARE(roster.combatGroups.size(), std::size_t(1));
+    QCOMPARE(roster.combatGroups.front().id, breakersId);
+    QVERIFY(dialog->droppedOptions().isEmpty());
+    QVERIFY(prompts->log.size() == 1); // the note of the first new roster only
+
+    // A group of the extension with an option chosen: dropping the extension takes both, and says so.
+    RosterEdits edits(roster);
+    const std::string smelterId =
+        edits.AddGroup(*roster.fieldGuide.FindGroupDef("Prototype Smelter Walker", "")).newGroupId;
+    const CombatGroup& smelter = roster.combatGroups.back();
+    const auto cooling =
+        std::find_if(smelter.availableOptions.begin(), smelter.availableOptions.end(),
+                     [](const Option& option) { return option.text == "Experimental Cooling"; });
+    QVERIFY(cooling != smelter.availableOptions.end());
+    QVERIFY(
+        edits.SetOptionChosen(smelterId, 0, int(cooling - smelter.availableOptions.begin()), true).tickTaken);
+
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    toggleItem(child<QListWidget>(dialog.get(), "extensionList"), "Foundry Prototypes");
+    dialog->accept();
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.extensions, (std::set<std::string>{"Night Engagements"}));
+    QVERIFY(roster.fieldGuide.FindGroupDef("Prototype Smelter Walker", "") == nullptr);
+    QCOMPARE(roster.combatGroups.size(), std::size_t(1));
+    QCOMPARE(roster.groupsById.count(smelterId), std::size_t(0));
+    QVERIFY(!dialog->droppedOptions().isEmpty());
+    QVERIFY2(dialog->droppedOptions().join('\n').contains("Prototype Smelter Walker"),
+             qPrintable(dialog->droppedOptions().join('\n')));
 }
 
 void RosterPropertiesDialogTest::editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions()
