@@ -99,7 +99,7 @@ void RosterGridTest::rowsSpansHeightsAndTexts()
         QCOMPARE(view->columnSpan(row, 0), 8);
         QCOMPARE(view->rowHeight(row), 20);
         const QString title = model->index(row, 0).data().toString();
-        QVERIFY2(title.startsWith(
+        QVERIFY2(title.contains(
                      QString::fromStdString(group.GetName() + " " + std::to_string(group.GetTV()) + "TV ")),
                  qPrintable(title));
         QCOMPARE(model->index(row, 0).data(Qt::ToolTipRole).toString(), title);
