@@ -587,6 +587,12 @@ std::optional<int> RosterPropertiesDialog::enteredTVLimit()
 
 std::optional<Roster> RosterPropertiesDialog::finishRoster()
 {
+    const int fieldGuideIndex = fieldGuideCombo->currentIndex();
+    if (currentMode == Mode::NewRoster &&
+        (fieldGuideIndex < 0 || static_cast<std::size_t>(fieldGuideIndex) >= fieldGuides.size())) {
+        prompts().information(tr("Please choose an army."));
+        return std::nullopt;
+    }
     const std::optional<int> tvLimit = enteredTVLimit();
     if (!tvLimit)
         return std::nullopt;
@@ -607,18 +613,13 @@ std::optional<Roster> RosterPropertiesDialog::finishRoster()
     const int option = selectedRosterOption();
 
     if (currentMode == Mode::NewRoster) {
-        const int index = fieldGuideCombo->currentIndex();
-        if (index < 0 || static_cast<std::size_t>(index) >= fieldGuides.size()) {
-            prompts().information(tr("Please choose an army."));
-            return std::nullopt;
-        }
         std::set<std::string> tags;
         if (option >= 0 && static_cast<std::size_t>(option) < rosterOptionTags.size())
             tags.insert(rosterOptionTags[static_cast<std::size_t>(option)].name);
         const std::size_t reportedBefore = reader.GetLoadReport().Entries().size();
         FieldGuide built;
         if (!reader.BuildFieldGuide(selectedRuleset(),
-                                    toStd(fieldGuides[static_cast<std::size_t>(index)].code),
+                                    toStd(fieldGuides[static_cast<std::size_t>(fieldGuideIndex)].code),
                                     roster.extensions, tags, built)) {
             prompts().information(tr("The army could not be built.") +
                                   newReportLines(reader, reportedBefore));
@@ -683,7 +684,13 @@ void RosterPropertiesDialog::accept()
 {
     if (!prepared)
         return;
-    std::optional<Roster> finished = finishRoster();
+    std::optional<Roster> finished;
+    try {
+        finished = finishRoster();
+    } catch (const std::exception& error) {
+        prompts().information(
+            tr("The roster could not be set up: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
     if (!finished)
         return;
     finishedRoster = std::move(finished);

@@ -50,6 +50,7 @@ private slots:
     void editModeWritesNameTVAndPL();
     void editModeChangedOptionOrExtensionRebuildsTheRoster();
     void editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions();
+    void newRosterWithoutAnyArmyKeepsTheDialogOpen();
     void cancelWritesNothing();
     void looksLikeADialog();
 
@@ -117,6 +118,19 @@ void toggleItem(QListWidget* list, const QString& text)
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(text));
     found.front()->setCheckState(found.front()->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// A data folder of its own: the rule sets given, no weapons, perks or cards.
+void writeDataFolder(const QTemporaryDir& folder, const QByteArray& rulesets)
+{
+    QVERIFY(QDir(folder.path()).mkpath("datacards"));
+    for (const auto& [name, text] : {std::pair<const char*, QByteArray>{"weapons.xml", "<weapons/>"},
+                                     {"perks.xml", "<perklist/>"},
+                                     {"rulesets.xml", rulesets}}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
 }
 
 struct ItemState {
@@ -328,15 +342,7 @@ void RosterPropertiesDialogTest::excludeIdsAreSplitTrimmedAndNeverExcludeTheirOw
 {
     // A rule set of its own: "a" excludes " b ", "c" and itself in one list with an empty id among them.
     QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkpath("datacards"));
-    auto write = [&folder](const QString& name, const QByteArray& text) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
-    write("weapons.xml", "<weapons/>");
-    write("perks.xml", "<perklist/>");
-    write("rulesets.xml", R"(<rulesets><armies name="Test"><period>p</period><extensions>
+    writeDataFolder(folder, R"(<rulesets><armies name="Test"><period>p</period><extensions>
         <extension name="A" id="a" exclude_ids=" b ,, a,c"/>
         <extension name="B" id="b"/>
         <extension name="C" id="c" exclude_ids=""/>
@@ -365,15 +371,7 @@ void RosterPropertiesDialogTest::fieldGuideWithoutTagsDisablesRosterOptions()
 {
     // A field guide without tags: no option buttons, the box disabled, and OK leaves no tag.
     QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkpath("datacards"));
-    auto write = [&folder](const QString& name, const QByteArray& text) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
-    write("weapons.xml", "<weapons/>");
-    write("perks.xml", "<perklist/>");
-    write("rulesets.xml", R"(<rulesets><armies name="Test"><period>p</period>
+    writeDataFolder(folder, R"(<rulesets><armies name="Test"><period>p</period>
         <faction name="F"><army name="G" code="G1"><pls>1, 2</pls></army></faction></armies></rulesets>)");
     VHXMLTranslator reader((folder.path() + "/").toStdString());
     RosterPropertiesDialog dialog(reader, preferences);
@@ -631,6 +629,25 @@ void RosterPropertiesDialogTest::editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLev
     Roster edited = roster;
     QVERIFY(dialog->writeBack(edited));
     QCOMPARE(edited.fieldGuide.code, std::string("VD-XX"));
+}
+
+void RosterPropertiesDialogTest::newRosterWithoutAnyArmyKeepsTheDialogOpen()
+{
+    QTemporaryDir folder;
+    writeDataFolder(folder, "<rulesets/>");
+    VHXMLTranslator reader((folder.path() + "/").toStdString());
+    RosterPropertiesDialog dialog(reader, preferences);
+    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    QCOMPARE(child<QComboBox>(&dialog, "rulesetCombo")->count(), 0);
+    QCOMPARE(child<QComboBox>(&dialog, "fieldGuideCombo")->count(), 0);
+    QVERIFY(child<QLabel>(&dialog, "factionImage")->pixmap().isNull());
+    dialog.show();
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(prompts->log, QStringList{"Please choose an army."});
+    Roster roster;
+    QVERIFY(!dialog.writeBack(roster));
+    dialog.reject();
 }
 
 void RosterPropertiesDialogTest::cancelWritesNothing()
