@@ -31,6 +31,9 @@ constexpr std::array<Flavour, 6> flavours{{
     {"Text only", 0},
 }};
 
+// The flavour last chosen: every showing in this run starts with it, the first with the compact one.
+int chosenFlavour = 0;
+
 } // namespace
 
 ForumExportDialog::ForumExportDialog(QWidget* parent) : QDialog(parent)
@@ -41,8 +44,11 @@ ForumExportDialog::ForumExportDialog(QWidget* parent) : QDialog(parent)
     flavourCombo->setObjectName(QStringLiteral("flavourCombo"));
     for (const Flavour& flavour : flavours)
         flavourCombo->addItem(QString::fromUtf8(flavour.text));
-    flavourCombo->setCurrentIndex(0);
-    connect(flavourCombo, &QComboBox::currentIndexChanged, this, &ForumExportDialog::showText);
+    flavourCombo->setCurrentIndex(chosenFlavour);
+    connect(flavourCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        chosenFlavour = index;
+        showText();
+    });
 
     textEdit = new QPlainTextEdit(this);
     textEdit->setObjectName(QStringLiteral("textEdit"));

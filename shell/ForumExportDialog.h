@@ -9,7 +9,8 @@ class QPlainTextEdit;
 class Roster;
 
 // Shows a roster as forum text in the flavour the user picks and copies it to the clipboard. The texts
-// come from the file handler's forum export. Create it once: the chosen flavour lasts for the run.
+// come from the file handler's forum export. The flavour chosen last is selected again at the next
+// showing in the same run, in this dialog or a new one.
 class ForumExportDialog : public QDialog {
     Q_OBJECT
 public:

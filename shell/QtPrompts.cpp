@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,29 @@ QString messageCaption()
     return QApplication::applicationDisplayName();
 }
 
+// While a box waits for the user, the busy cursor of the work that asked is set aside, and put back
+// when the box closes.
+class BusyCursorPause {
+public:
+    BusyCursorPause()
+    {
+        while (const QCursor* cursor = QApplication::overrideCursor()) {
+            pausedCursors.push_back(*cursor);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~BusyCursorPause()
+    {
+        for (auto cursor = pausedCursors.rbegin(); cursor != pausedCursors.rend(); ++cursor)
+            QApplication::setOverrideCursor(*cursor);
+    }
+    BusyCursorPause(const BusyCursorPause&) = delete;
+    BusyCursorPause& operator=(const BusyCursorPause&) = delete;
+
+private:
+    std::vector<QCursor> pausedCursors;
+};
+
 // The confirmation boxes carry the caption the user knows from the program's questions.
 const QString confirmCaption = QStringLiteral("Confirm");
 
@@ -28,17 +52,20 @@ const QString confirmCaption = QStringLiteral("Confirm");
 
 void QtPrompts::information(const QString& text)
 {
+    const BusyCursorPause pause;
     QMessageBox::information(dialogParent(), messageCaption(), text, QMessageBox::Ok);
 }
 
 bool QtPrompts::confirmYesNo(const QString& text)
 {
+    const BusyCursorPause pause;
     return QMessageBox::question(dialogParent(), confirmCaption, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool QtPrompts::confirmOkCancel(const QString& text)
 {
+    const BusyCursorPause pause;
     return QMessageBox::question(dialogParent(), confirmCaption, text, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
@@ -46,6 +73,7 @@ bool QtPrompts::confirmOkCancel(const QString& text)
 std::optional<QString> QtPrompts::inputText(const QString& caption, const QString& prompt,
                                             const QString& value)
 {
+    const BusyCursorPause pause;
     bool accepted = false;
     const QString text =
         QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, value, &accepted);
@@ -57,16 +85,19 @@ std::optional<QString> QtPrompts::inputText(const QString& caption, const QStrin
 std::optional<QString> QtPrompts::inputLongText(const QString& caption, const QString& prompt,
                                                 const QString& value)
 {
+    const BusyCursorPause pause;
     return LongTextDialog::ask(dialogParent(), caption, prompt, value);
 }
 
 QString QtPrompts::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
+    const BusyCursorPause pause;
     return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
 }
 
 QString QtPrompts::saveFileName(const QString& caption, const QString& proposedPath, const QString& filter)
 {
+    const BusyCursorPause pause;
     return QFileDialog::getSaveFileName(dialogParent(), caption, proposedPath, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }

@@ -100,8 +100,6 @@ void ForumExportDialogTest::captionsAndTexts()
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("closeButton"))->text(), QStringLiteral("&Close"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("hintLabel"))->text(),
              QStringLiteral("Hint: Select format, copy to clipboard, then paste into your forum post."));
-    // A new dialog starts with the compact flavour.
-    QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("flavourCombo"))->currentIndex(), 0);
 }
 
 void ForumExportDialogTest::theFlavourLastsBetweenShowings()
@@ -126,6 +124,7 @@ void ForumExportDialogTest::copyButtonCopiesTheEditedText()
 {
     QApplication::clipboard()->clear();
     ForumExportDialog dialog;
+    dialog.findChild<QComboBox*>(QStringLiteral("flavourCombo"))->setCurrentIndex(0);
     AppTestSupport::whenModalShown([](QWidget* shown) {
         auto* editor = shown->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
         editor->moveCursor(QTextCursor::End);
@@ -156,10 +155,12 @@ void ForumExportDialogTest::withoutARosterTheLastTextStays()
     dialog.prepare(nullptr, environment);
     QCOMPARE(editor->toPlainText(), QString());
 
+    auto* flavours = dialog.findChild<QComboBox*>(QStringLiteral("flavourCombo"));
+    flavours->setCurrentIndex(0);
     dialog.prepare(&roster, environment);
     dialog.release();
     dialog.prepare(nullptr, environment);
-    dialog.findChild<QComboBox*>(QStringLiteral("flavourCombo"))->setCurrentIndex(5);
+    flavours->setCurrentIndex(5);
     QCOMPARE(editor->toPlainText(), forumText(roster, 1));
 }
 

@@ -3,6 +3,7 @@
 #include "shell/QtPrompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ private slots:
     void inputTextGivesTheTextOrNothing_data();
     void inputTextGivesTheTextOrNothing();
     void saveDialogLeavesTheOverwriteQuestionToTheCommand();
+    void busyCursorIsSetAsideWhileABoxWaits();
     void scriptedPromptsRecordAndAnswerInOrder();
     void scriptedPromptsInstallAndRestore();
     void anUnscriptedQuestionFailsTheTest();
@@ -117,6 +119,25 @@ void PromptsTest::saveDialogLeavesTheOverwriteQuestionToTheCommand()
                                              QStringLiteral("Roster files (*.vhr)")),
              QString());
     QVERIFY(!confirmsOverwrite);
+}
+
+void PromptsTest::busyCursorIsSetAsideWhileABoxWaits()
+{
+    QtPrompts applicationPrompts;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool cursorWhileWaiting = true;
+    whenModalShown([&cursorWhileWaiting](QWidget* shown) {
+        cursorWhileWaiting = QApplication::overrideCursor() != nullptr;
+        qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(applicationPrompts.confirmYesNo(QStringLiteral("Close?")));
+    QVERIFY(!cursorWhileWaiting);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void PromptsTest::scriptedPromptsRecordAndAnswerInOrder()
