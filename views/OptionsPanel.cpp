@@ -6,6 +6,7 @@
 #include "views/UnitPictureCache.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -93,10 +94,13 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     tabs->setObjectName(QStringLiteral("pageTabs"));
     tabs->setShape(QTabBar::RoundedSouth);
     tabs->setExpanding(false);
+    tabs->setDocumentMode(true);
+    tabs->setUsesScrollButtons(false);
     tabs->addTab(QStringLiteral("Weapons"));
     tabs->addTab(QStringLiteral("Image"));
     tabs->addTab(QStringLiteral("Option code"));
     connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+    picture->installEventFilter(this);
 
     auto* switches = new QHBoxLayout;
     switches->addWidget(veteran);
@@ -248,6 +252,8 @@ void OptionsPanel::showUnitDetails()
         for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
             weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
     }
+    // Columns as wide as their texts; the table scrolls sideways in a narrow panel.
+    weapons->resizeColumnsToContents();
     shownPictureFile = text(card.GetImageFile());
     showPicture();
 }
@@ -258,7 +264,7 @@ void OptionsPanel::showPicture()
         picture->clear();
         return;
     }
-    const QSize size = picture->size().boundedTo(QSize(400, 400)).expandedTo(QSize(48, 48));
+    const QSize size = picture->contentsRect().size().boundedTo(QSize(400, 400)).expandedTo(QSize(48, 48));
     const QPixmap pixmap = pictures->picture(shownPictureFile.toStdString(), size);
     if (pixmap.isNull())
         picture->clear();
@@ -367,8 +373,10 @@ void OptionsPanel::setImageFolders(const VHImageFolders& folders)
     showPicture();
 }
 
-void OptionsPanel::resizeEvent(QResizeEvent* event)
+bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    showPicture();
+    // The picture is scaled to the room its page gives it.
+    if (watched == picture && event->type() == QEvent::Resize)
+        showPicture();
+    return QWidget::eventFilter(watched, event);
 }
