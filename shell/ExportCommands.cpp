@@ -82,20 +82,21 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
 
     VHFileHandler handler(toPath(dataFolder));
     handler.SetExportEnvironment(exportEnvironment);
-    bool ok = false;
+    ExportResult result;
     {
         TAutoHourglass busy;
         const auto confirmUpgrade = [] {
             BusyPause pause;
             return prompts().confirmYesNo(upgradeQuestion);
         };
-        ok = handler.ExportHtml(roster, toPath(documentPath), reader, style.toStdString(), confirmUpgrade);
+        result =
+            handler.ExportHtml(roster, toPath(documentPath), reader, style.toStdString(), confirmUpgrade);
     }
-    if (!ok) {
-        prompts().information(QString::fromStdString(handler.GetExportError()));
+    if (!result.ok) {
+        showFailure(result);
         return;
     }
-    showWarnings(handler.GetExportWarnings());
+    showWarnings(result.warnings);
 }
 
 void ExportCommands::exportPdf(const Roster& roster)
@@ -113,30 +114,27 @@ void ExportCommands::exportPdf(const Roster& roster)
     if (environment.stamperProgram.empty())
         environment.stamperProgram = toPath(StamperLauncher::findStamper());
     handler.SetExportEnvironment(environment);
-    bool written = false;
-    const std::string documentPath = VHFileHandler::PdfDocumentPath(toPath(pdfPath));
+    ExportResult result;
     {
         TAutoHourglass busy;
-        if (replaceExisting) {
-            QFile::remove(pdfPath);
-            QFile::remove(QFile::decodeName(documentPath.c_str()));
-        }
-        written = handler.ExportRosterXml(&roster, documentPath, reader);
+        result = handler.ExportPdf(&roster, toPath(pdfPath), reader, replaceExisting);
     }
-    if (!written) {
-        prompts().information(QStringLiteral("Export failed"));
+    if (!result.ok) {
+        showFailure(result);
         return;
     }
-    showWarnings(handler.GetExportWarnings());
-    const auto folder = [](const std::string& path) {
-        QString text = QFile::decodeName(path.c_str());
-        while (text.size() > 1 && text.endsWith(QLatin1Char('/')))
-            text.chop(1);
-        return text;
-    };
-    const QStringList arguments{QStringLiteral("-i"), QFile::decodeName(documentPath.c_str()),
-                                QStringLiteral("-o"), pdfPath,
-                                QStringLiteral("-t"), folder(environment.templatesFolder),
-                                QStringLiteral("-d"), folder(environment.pictureFolder)};
-    launcher->start(QFile::decodeName(environment.stamperProgram.c_str()), arguments);
+    showWarnings(result.warnings);
+    QStringList arguments;
+    for (const std::string& argument : result.arguments)
+        arguments << QFile::decodeName(argument.c_str());
+    launcher->start(QFile::decodeName(result.program.c_str()), arguments,
+                    QString::fromStdString(result.startFailedMessage));
+}
+
+void ExportCommands::showFailure(const ExportResult& result)
+{
+    QString message = QString::fromStdString(result.error);
+    if (!result.reason.empty())
+        message += QLatin1Char('\n') + QString::fromStdString(result.reason);
+    prompts().information(message);
 }

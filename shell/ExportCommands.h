@@ -4,7 +4,10 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
+#include <vector>
 
+struct ExportResult;
 class Roster;
 class StamperLauncher;
 class VHDataCatalog;
@@ -34,6 +37,7 @@ private:
     // The save dialog of both exports; empty when cancelled.
     QString askFileName(const Roster& roster, const QString& extension);
     void showWarnings(const std::vector<std::string>& warnings);
+    void showFailure(const ExportResult& result);
 
     QString dataFolder;
     VHDataCatalog* reader = nullptr;

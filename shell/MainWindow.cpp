@@ -430,10 +430,8 @@ void MainWindow::addDocument(Roster roster, const QString& fileName)
     RosterDocument* added = doc.get();
     connect(added, &RosterDocument::nameChanged, this, [this, added] { updateTabCaption(added); });
     connect(added, &RosterDocument::fieldGuideChanged, this, [this, added] { updateTabCaption(added); });
-    connect(added, &RosterDocument::optionsDropped, this, [](const QStringList& names) {
-        prompts().information(QStringLiteral("These chosen options no longer apply and were removed: ") +
-                              names.join(QStringLiteral(", ")));
-    });
+    connect(added, &RosterDocument::optionsDropped, this,
+            [](const QStringList& messages) { prompts().information(messages.join(QLatin1Char('\n'))); });
     documents.push_back(std::move(doc));
     actionProperties->setEnabled(true);
 }
@@ -478,8 +476,7 @@ void MainWindow::editProperties()
         current->replaceRoster(std::move(edited));
         const QStringList dropped = propertiesDialog()->droppedOptions();
         if (!dropped.isEmpty())
-            prompts().information(QStringLiteral("These chosen options no longer apply and were removed: ") +
-                                  dropped.join(QStringLiteral(", ")));
+            prompts().information(dropped.join(QLatin1Char('\n')));
     }
     updateViews(-1);
 }
@@ -599,7 +596,7 @@ bool MainWindow::saveRosterTo(const QString& path)
 {
     if (!current)
         return false;
-    bool saved = false;
+    SaveResult saved;
     {
         TAutoHourglass busy;
         VHFileHandler handler(xmlFolder(), preferences.imageFolders());
@@ -607,8 +604,8 @@ bool MainWindow::saveRosterTo(const QString& path)
         Roster written = current->roster();
         saved = handler.SaveRoster(&written, toPath(path));
     }
-    if (!saved) {
-        prompts().information(QStringLiteral("Save failed"));
+    if (!saved.ok) {
+        prompts().information(withReason(QStringLiteral("Save failed"), saved.reason));
         return false;
     }
     current->setModified(false);

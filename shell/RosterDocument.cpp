@@ -160,9 +160,15 @@ void RosterDocument::apply(const RosterEdits::Result& result)
         emit fieldGuideChanged();
     emit totalsChanged();
     if (!result.dropped.empty()) {
-        QStringList names;
-        for (const RosterEdits::DroppedOption& dropped : result.dropped)
-            names << QString::fromStdString(dropped.optionName);
-        emit optionsDropped(names);
+        QStringList messages;
+        for (const RosterEdits::DroppedOption& dropped : result.dropped) {
+            const CombatGroup* group = nullptr;
+            for (const CombatGroup& candidate : rosterValue.combatGroups) {
+                if (candidate.id == dropped.groupId)
+                    group = &candidate;
+            }
+            messages << QString::fromStdString(group ? dropped.Describe(*group) : dropped.optionName);
+        }
+        emit optionsDropped(messages);
     }
 }

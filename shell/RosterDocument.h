@@ -51,8 +51,8 @@ signals:
     void fieldGuideChanged();
     void nameChanged();
     void modifiedChanged(bool modified);
-    // A rebuild let chosen options go; the window tells the player.
-    void optionsDropped(const QStringList& optionNames);
+    // A rebuild let chosen options go; the window tells the player with these sentences.
+    void optionsDropped(const QStringList& messages);
 
 private:
     void apply(const RosterEdits::Result& result);

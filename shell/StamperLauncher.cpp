@@ -11,11 +11,6 @@ namespace {
 
 const QString stamperName = QStringLiteral("vornhald-stamper");
 
-QString startFailure(const QString& program)
-{
-    return QStringLiteral("Failed to start the PDF stamper ") + program;
-}
-
 } // namespace
 
 StamperLauncher::StamperLauncher(QObject* parent) : QObject(parent) {}
@@ -34,10 +29,11 @@ QString StamperLauncher::findStamper()
     return QString();
 }
 
-bool StamperLauncher::start(const QString& program, const QStringList& arguments)
+bool StamperLauncher::start(const QString& program, const QStringList& arguments,
+                            const QString& startFailedMessage)
 {
     if (program.isEmpty()) {
-        prompts().information(startFailure(stamperName));
+        prompts().information(startFailedMessage);
         return false;
     }
     auto* process = new QProcess(this);
@@ -52,7 +48,7 @@ bool StamperLauncher::start(const QString& program, const QStringList& arguments
     process->start();
     if (!process->waitForStarted(5000)) {
         process->deleteLater();
-        prompts().information(startFailure(program));
+        prompts().information(startFailedMessage);
         return false;
     }
     ++runningCount;

@@ -16,8 +16,8 @@ public:
     // vornhald-stamper beside the program, else in the build tree; empty when neither exists.
     static QString findStamper();
 
-    // Starts the program; false (after showing why) when it cannot be started.
-    bool start(const QString& program, const QStringList& arguments);
+    // Starts the program; false (after showing startFailedMessage) when it cannot be started.
+    bool start(const QString& program, const QStringList& arguments, const QString& startFailedMessage);
     // Stampers still running.
     int running() const { return runningCount; }
 
