@@ -3,10 +3,12 @@
 #include "AppTestSupport.h"
 #include "shell/Preferences.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -101,12 +103,24 @@ void AboutDialogTest::okCloses()
 void AboutDialogTest::looksLikeADialog()
 {
     TempSettingsStore settingsStore;
+    // The logo is the application's icon.
+    QPixmap logo(128, 128);
+    logo.fill(QColor(0x80, 0x20, 0x20));
+    QPainter painter(&logo);
+    painter.setPen(QPen(Qt::white, 10));
+    painter.drawLine(24, 24, 64, 104);
+    painter.drawLine(64, 104, 104, 24);
+    painter.end();
+    QApplication::setWindowIcon(QIcon(logo));
+
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Vornhald V0.54"));
     Preferences preferences;
     AboutDialog dialog(preferences, &window);
     dialog.prepare();
     QVERIFY(!AppTestSupport::grabToPng(&dialog, QStringLiteral("AboutDialog")).isEmpty());
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("programIcon"))->isVisible());
+    QApplication::setWindowIcon(QIcon());
 }
 
 QTEST_MAIN(AboutDialogTest)
