@@ -292,14 +292,17 @@ void RosterPropertiesDialogTest::hoverNamesThePictureAndLeavingKeepsTheName()
 {
     auto dialog = makeDialog();
     dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto* pictures = child<PictureRow>(dialog.get(), "factionPictures");
 
-    emit pictures->itemEntered(pictures->item(1));
+    QTest::mouseMove(pictures->viewport(), pictures->visualItemRect(pictures->item(1)).center());
     QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QStringLiteral("Veyr Dominion"));
     // Only the name changes: the selection stays until a click.
     QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentIndex(), 0);
-    emit pictures->viewportEntered();
+    QTest::mouseMove(child<QLineEdit>(dialog.get(), "nameEdit"));
     QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QStringLiteral("Veyr Dominion"));
+    dialog->hide();
 }
 
 void RosterPropertiesDialogTest::nextNewRosterStartsWhereTheLastOneEnded()
@@ -516,6 +519,8 @@ void RosterPropertiesDialogTest::editModeShowsTheRosterAndLocksItsArmy()
     roster.name = "Old Hands";
     roster.SetTVLimit(1100);
     roster.pl = 3;
+    // Of two tags of its field guide, the later one in the field guide's list is the roster option.
+    roster.tags.insert("Charter");
     // Another army shown last must not leak into the edit.
     newRoster(*dialog, "Veyr Dominion", "Lance Court");
 
@@ -535,6 +540,11 @@ void RosterPropertiesDialogTest::editModeShowsTheRosterAndLocksItsArmy()
     QCOMPARE(child<QComboBox>(dialog.get(), "tvCombo")->currentText(), QStringLiteral("1100"));
     QCOMPARE(child<QComboBox>(dialog.get(), "plCombo")->currentText(), QStringLiteral("3"));
     QVERIFY(rosterOption(dialog.get(), 1)->isChecked());
+
+    dialog->accept();
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.tags, (std::set<std::string>{"Levy"}));
+    QCOMPARE(roster.fieldGuide.code, std::string("FM-OF"));
 }
 
 void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
