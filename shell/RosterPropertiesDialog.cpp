@@ -185,6 +185,7 @@ void RosterPropertiesDialog::buildWidgets()
         auto* layout = new QHBoxLayout(box);
         layout->addLayout(column, 1);
         layout->addWidget(image, 0, Qt::AlignTop);
+        layout->setAlignment(column, Qt::AlignTop);
         return box;
     };
     QGroupBox* factionBox = makeChooser(tr("League"), QStringLiteral("faction"), factionName, factionPictures,
@@ -255,6 +256,7 @@ void RosterPropertiesDialog::buildWidgets()
 
     auto* left = new QVBoxLayout;
     left->addLayout(rosterForm);
+    left->addSpacing(6);
     left->addWidget(factionBox);
     left->addWidget(fieldGuideBox);
     left->addStretch();
