@@ -2,9 +2,25 @@
 
 #include <iterator>
 
-void VHLoadReport::Add(const std::string& file, const std::string& element, const std::string& reason)
+void VHLoadReport::Add(const std::string& file, const std::string& element, const std::string& reason,
+                       const std::string& message)
 {
-    entries.push_back({file, element, reason});
+    entries.push_back({file, element, reason, message});
+}
+
+std::vector<std::string> VHLoadReport::Messages() const
+{
+    return MessagesSince(0);
+}
+
+std::vector<std::string> VHLoadReport::MessagesSince(std::size_t entryCount) const
+{
+    std::vector<std::string> messages;
+    for (std::size_t index = entryCount; index < entries.size(); ++index) {
+        if (!entries[index].message.empty())
+            messages.push_back(entries[index].message);
+    }
+    return messages;
 }
 
 void VHLoadReport::Append(VHLoadReport&& other)

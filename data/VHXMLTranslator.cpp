@@ -2,7 +2,6 @@
 
 #include "data/VHSafePath.h"
 #include "data/VHXmlReading.h"
-#include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
 
 VHXMLTranslator::VHXMLTranslator(const std::string& dataFolder)
@@ -46,9 +45,9 @@ bool VHXMLTranslator::OpenBaseFile(const char* fileName, VHXmlDocument& document
 {
     if (document.Load(xmlDir + fileName))
         return true;
-    Platform().ShowMessage(std::string("Cannot load ") + fileName + " in path: " + xmlDir +
-                           ". Exception msg: " + document.Error());
-    report.Add(xmlDir + fileName, "", document.Reason());
+    report.Add(xmlDir + fileName, "", document.Reason(),
+               std::string("Cannot load ") + fileName + " in path: " + xmlDir +
+                   ". Exception msg: " + document.Error());
     return false;
 }
 
@@ -64,8 +63,8 @@ bool VHXMLTranslator::LoadBaseFiles()
         break;
     }
 
-    TAutoHourglass busy;
     report.Clear();
+    ++loadCount;
     state = LoadState::Failed;
     auto rulesets = std::make_unique<VHXmlDocument>();
     VHXmlDocument weapons;

@@ -30,9 +30,10 @@
 // The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
 // files rulesets.xml names and the card files in "datacards/"), keeps the data-card, weapon
 // and perk catalogues, and answers the rule-set, faction, field-guide and extension queries.
-// Every result is a copy the caller owns. It shows nothing itself: a base file that cannot
-// be read goes to Platform().ShowMessage, diagnostics to Platform().DebugOutput, and every
-// file or entry it skips to the load report.
+// Every result is a copy the caller owns. It shows nothing itself and never holds the busy
+// cursor: every file or entry it skips goes to the load report, those the user is to be told
+// of at once (a base, faction or option file that cannot be read) with their message text
+// (VHLoadReport::Messages), and diagnostics to Platform().DebugOutput.
 class VHXMLTranslator : public VHDataCatalog {
 public:
     // Nothing is opened until the first query or a change of folder.
@@ -60,6 +61,9 @@ public:
     // runs at once, up to kMaxReadingThreads. Whatever the number, a load gives the same result.
     void SetReadingThreads(unsigned count) { readingThreads = count; }
     static constexpr unsigned kMaxReadingThreads = 8;
+    // How many loads of a data folder were started (a failed one too): whoever keeps copies of the
+    // catalogues compares it to know whether they are stale.
+    unsigned GetLoadCount() const { return loadCount; }
     // What the loads and queries so far skipped; emptied when a load starts.
     const VHLoadReport& GetLoadReport() const { return report; }
     void ClearLoadReport() { report.Clear(); }
@@ -178,6 +182,7 @@ public:
 
 private:
     enum class LoadState { Unloaded, Loading, Loaded, Failed };
+    unsigned loadCount = 0;
 
     // A variant read from a card file, built once every base card is in the catalogue.
     struct PendingVariant {

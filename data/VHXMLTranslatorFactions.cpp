@@ -1,7 +1,6 @@
 #include "data/VHSafePath.h"
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
-#include "platform/VHPlatform.h"
 
 #include <cstring>
 #include <filesystem>
@@ -21,22 +20,21 @@ std::vector<GroupDef> VHXMLTranslator::LoadFactionFile(const std::string& factio
     std::string reason;
     VHXmlDocument document;
     if (!VHSafePath::Resolve(xmlDir, factionFile, path, reason)) {
-        Platform().ShowMessage("Cannot read faction file: " + factionFile + "\n" + reason);
         report.Add(rulesetsPath, "faction file " + factionFile,
-                   reason + "; its group definitions are left out");
+                   reason + "; its group definitions are left out",
+                   "Cannot read faction file: " + factionFile + "\n" + reason);
         return definitions;
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        Platform().ShowMessage("File not found: " + factionFile);
         report.Add(rulesetsPath, "faction file " + factionFile,
-                   "file not found; its group definitions are left out");
+                   "file not found; its group definitions are left out", "File not found: " + factionFile);
         return definitions;
     }
     if (!document.Load(path)) {
         // A file that is there but cannot be parsed is a different fault from a missing one.
-        Platform().ShowMessage("Cannot read faction file: " + factionFile + "\n" + document.Reason());
-        report.Add(path, "", document.Reason() + "; its group definitions are left out");
+        report.Add(path, "", document.Reason() + "; its group definitions are left out",
+                   "Cannot read faction file: " + factionFile + "\n" + document.Reason());
         return definitions;
     }
 

@@ -2,7 +2,6 @@
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
-#include "platform/VHPlatform.h"
 
 #include <cstring>
 #include <filesystem>
@@ -65,8 +64,8 @@ std::shared_ptr<const VHXmlDocument> VHXMLTranslator::OpenOptionFile(const std::
         !std::filesystem::is_regular_file(path, error) || !document->Load(path)) {
         if (reason.empty())
             reason = std::filesystem::is_regular_file(path, error) ? document->Reason() : "file not found";
-        Platform().ShowMessage("Exception opening file: " + fileName + "\n" + reason);
-        report.Add(xmlDir + fileName, "option file", reason + "; its options are left out");
+        report.Add(xmlDir + fileName, "option file", reason + "; its options are left out",
+                   "Exception opening file: " + fileName + "\n" + reason);
         document.reset();
     }
     // Within a build a file that failed stays failed, so it is reported once.

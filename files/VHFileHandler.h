@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/VHImageFolders.h"
+#include "files/ExportResult.h"
+#include "files/SaveResult.h"
 #include "files/VHRosterLoadResult.h"
 
 // Exports (forum texts, export document, HTML and PDF).
@@ -33,9 +35,10 @@ public:
     // --- Roster files ---
 
     // Writes the roster file. A roster without a picture gets its default one first. The old file is
-    // replaced only once the new one is completely on disk. False when the folder of the file name does
-    // not exist (a bare file name has none) or the file cannot be written.
-    bool SaveRoster(Roster* roster, const std::string& fileName);
+    // replaced only once the new one is completely on disk. Fails ("Save failed", with the reason) when
+    // the folder of the file name does not exist (a bare file name has none) or the file cannot be
+    // written. Characters XML does not allow and bytes that are not UTF-8 are dropped or replaced.
+    SaveResult SaveRoster(Roster* roster, const std::string& fileName);
     // Reads a roster file, rebuilding every group from the game data and choosing its options again. On
     // success the roster is replaced by the one read (new ids, no file name); on failure it is untouched.
     // Groups, options and extensions that the data no longer has are skipped with a warning; a file past
@@ -69,48 +72,47 @@ public:
     // What the exports take from the application: caption, preferences and folders.
     void SetExportEnvironment(const VHExportEnvironment& environment) { exportEnvironment = environment; }
     const VHExportEnvironment& GetExportEnvironment() const { return exportEnvironment; }
-    // What the last export skipped (statistics, pictures, copies), in order, for the application to show
-    // once; each export document started empties it.
-    const std::vector<std::string>& GetExportWarnings() const { return exportWarnings; }
-    void ClearExportWarnings() { exportWarnings.clear(); }
-    // Why the last ExportHtml or ExportPdf failed, for a message box; empty after a success.
-    const std::string& GetExportError() const { return exportError; }
 
-    // The export document. False, writing nothing, when the folder of the file name does not exist or the
-    // file cannot be written. With pictures every unit names its card's picture, which is added to
-    // pictureNames (when given). A statistic whose name or value cannot be written and a picture name that
-    // is not a bare file name are skipped with a warning; characters XML does not allow are left out of
-    // texts.
-    bool WriteExportXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
-                        const std::string& styleSheet, std::set<std::string>* pictureNames,
-                        bool withPictures);
+    // The export document. Fails ("Export failed"), writing nothing, when the folder of the file name does
+    // not exist or the file cannot be written. With pictures every unit names its card's picture, which is
+    // added to pictureNames (when given). A statistic whose name or value cannot be written and a picture
+    // name that is not a bare file name are skipped with a warning; characters XML does not allow are left
+    // out of texts.
+    ExportResult WriteExportXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
+                                const std::string& styleSheet, std::set<std::string>* pictureNames,
+                                bool withPictures) const;
     // The document for "roster.xsl" and for "shortroster.xsl".
-    bool ExportHtmlFull(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
-                        std::set<std::string>* pictureNames, bool withPictures);
-    bool ExportHtmlShort(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
-                         std::set<std::string>* pictureNames, bool withPictures);
+    ExportResult ExportHtmlFull(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
+                                std::set<std::string>* pictureNames, bool withPictures) const;
+    ExportResult ExportHtmlShort(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
+                                 std::set<std::string>* pictureNames, bool withPictures) const;
     // The document for the PDF stamper: no style sheet, pictures named.
-    bool ExportRosterXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader);
+    ExportResult ExportRosterXml(const Roster* roster, const std::string& fileName,
+                                 VHDataCatalog* reader) const;
 
     // The file name the save dialog proposes: the roster's name made safe (no separators), then extension.
     static std::string ProposedExportFileName(const std::string& rosterName, const std::string& extension);
     // The HTML export after its save dialog: style "full", "short" or "short no pics". Writes the document,
     // copies the style sheets and the pictures beside it, writes the HTML page (HtmlPagePath) and opens
     // it. confirmUpgrade answers whether a style sheet of another size beside the document is replaced;
-    // No keeps it and every later one of its kind. False with GetExportError on failure.
-    bool ExportHtml(const Roster* roster, const std::string& documentPath, VHDataCatalog* reader,
-                    const std::string& style, const std::function<bool()>& confirmUpgrade = nullptr);
+    // No keeps it and every later one of its kind.
+    ExportResult ExportHtml(const Roster* roster, const std::string& documentPath, VHDataCatalog* reader,
+                            const std::string& style,
+                            const std::function<bool()>& confirmUpgrade = nullptr) const;
     static std::string HtmlPagePath(const std::string& documentPath);
-    // Copies every file of the folder with the extension (ignoring case) into the target folder.
-    void CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
-                         const std::string& targetFolder, const std::function<bool()>& confirmUpgrade);
+    // Copies every file of the folder with the extension (ignoring case) into the target folder; what
+    // cannot be copied is added to warnings.
+    static void CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
+                                const std::string& targetFolder, const std::function<bool()>& confirmUpgrade,
+                                std::vector<std::string>& warnings);
     // Copies the named pictures into the target folder's "images" folder; missing ones are left out.
-    void CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
-                        const std::string& targetFolder);
-    // The PDF export after its save dialog: writes "pdfroster.xml" beside the PDF and starts the stamper
-    // without waiting. replaceExisting first deletes the PDF and the document. False with GetExportError.
-    bool ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
-                   bool replaceExisting);
+    static void CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+                               const std::string& targetFolder, std::vector<std::string>& warnings);
+    // The PDF export after its save dialog: writes "pdfroster.xml" beside the PDF and answers the stamper's
+    // program and arguments; the caller starts it without waiting. replaceExisting first deletes the PDF
+    // and the document.
+    ExportResult ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
+                           bool replaceExisting) const;
     static std::string PdfDocumentPath(const std::string& pdfPath);
 
     // Forum texts, lines ending with CR LF. Format codes: 0 plain text, 1 compact and 2 full BBCode for
@@ -127,6 +129,4 @@ public:
 
 private:
     VHExportEnvironment exportEnvironment;
-    std::vector<std::string> exportWarnings;
-    std::string exportError;
 };

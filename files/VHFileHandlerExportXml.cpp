@@ -166,15 +166,22 @@ std::string FolderPart(const std::string& path)
 
 } // namespace
 
-bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
-                                   const std::string& styleSheet, std::set<std::string>* pictureNames,
-                                   bool withPictures)
+ExportResult VHFileHandler::WriteExportXml(const Roster* roster, const std::string& fileName,
+                                           VHDataCatalog* reader, const std::string& styleSheet,
+                                           std::set<std::string>* pictureNames, bool withPictures) const
 {
-    exportWarnings.clear();
+    ExportResult result;
+    result.error = "Export failed";
     std::error_code error;
     const std::string folder = FolderPart(fileName);
-    if (!roster || folder.empty() || !std::filesystem::is_directory(folder, error))
-        return false;
+    if (!roster) {
+        result.reason = "No roster to export.";
+        return result;
+    }
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        result.reason = "The folder of " + fileName + " does not exist.";
+        return result;
+    }
 
     pugi::xml_document document;
     const std::map<std::string, bool> swapSettings = {{"OptionTVs", true}};
@@ -233,13 +240,13 @@ bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& file
             pugi::xml_node statsNode = cardNode.append_child("stats");
             for (const auto& [statName, statValue] : card.GetAllStats()) {
                 if (statName.find('#') != std::string::npos || statValue.find('#') != std::string::npos) {
-                    exportWarnings.push_back("Invalid value [" + statName + "=" + statValue +
-                                             "] in datacard " + card.cardName);
+                    result.warnings.push_back("Invalid value [" + statName + "=" + statValue +
+                                              "] in datacard " + card.cardName);
                     continue;
                 }
                 if (!IsElementName(statName)) {
-                    exportWarnings.push_back("Invalid statistic name [" + statName + "] in datacard " +
-                                             card.cardName);
+                    result.warnings.push_back("Invalid statistic name [" + statName + "] in datacard " +
+                                              card.cardName);
                     continue;
                 }
                 statsNode.append_child(statName.c_str()).text().set(statValue.c_str());
@@ -257,8 +264,8 @@ bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& file
                     if (pictureNames)
                         pictureNames->insert(picture);
                 } else {
-                    exportWarnings.push_back("Invalid picture name [" + picture + "] in datacard " +
-                                             card.cardName);
+                    result.warnings.push_back("Invalid picture name [" + picture + "] in datacard " +
+                                              card.cardName);
                 }
             }
 
@@ -296,25 +303,30 @@ bool VHFileHandler::WriteExportXml(const Roster* roster, const std::string& file
 
     std::string reason;
     if (!VHReplacingFileWriter::Write(fileName, text, reason)) {
-        exportWarnings.push_back("Cannot write " + fileName + ": " + reason);
-        return false;
+        result.reason = "Cannot write " + fileName + ": " + reason;
+        return result;
     }
-    return true;
+    result.ok = true;
+    result.error.clear();
+    return result;
 }
 
-bool VHFileHandler::ExportHtmlFull(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
-                                   std::set<std::string>* pictureNames, bool withPictures)
+ExportResult VHFileHandler::ExportHtmlFull(const Roster* roster, const std::string& fileName,
+                                           VHDataCatalog* reader, std::set<std::string>* pictureNames,
+                                           bool withPictures) const
 {
     return WriteExportXml(roster, fileName, reader, "roster.xsl", pictureNames, withPictures);
 }
 
-bool VHFileHandler::ExportHtmlShort(const Roster* roster, const std::string& fileName, VHDataCatalog* reader,
-                                    std::set<std::string>* pictureNames, bool withPictures)
+ExportResult VHFileHandler::ExportHtmlShort(const Roster* roster, const std::string& fileName,
+                                            VHDataCatalog* reader, std::set<std::string>* pictureNames,
+                                            bool withPictures) const
 {
     return WriteExportXml(roster, fileName, reader, "shortroster.xsl", pictureNames, withPictures);
 }
 
-bool VHFileHandler::ExportRosterXml(const Roster* roster, const std::string& fileName, VHDataCatalog* reader)
+ExportResult VHFileHandler::ExportRosterXml(const Roster* roster, const std::string& fileName,
+                                            VHDataCatalog* reader) const
 {
     std::set<std::string> discarded;
     return WriteExportXml(roster, fileName, reader, "", &discarded, true);

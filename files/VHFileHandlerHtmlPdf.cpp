@@ -1,7 +1,6 @@
 #include "files/VHFileHandler.h"
 #include "files/VHStyleSheetTransform.h"
 #include "model/Roster.h"
-#include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
 
 #include <algorithm>
@@ -70,7 +69,8 @@ std::string VHFileHandler::ProposedExportFileName(const std::string& rosterName,
 
 void VHFileHandler::CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
                                     const std::string& targetFolder,
-                                    const std::function<bool()>& confirmUpgrade)
+                                    const std::function<bool()>& confirmUpgrade,
+                                    std::vector<std::string>& warnings)
 {
     std::error_code error;
     if (!fs::is_directory(sourceFolder, error))
@@ -89,18 +89,18 @@ void VHFileHandler::CopyStylesheets(const std::string& sourceFolder, const std::
             confirmUpgrade && !confirmUpgrade())
             return;
         if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
-            exportWarnings.push_back("Cannot copy " + source.string() + ": " + error.message());
+            warnings.push_back("Cannot copy " + source.string() + ": " + error.message());
     }
 }
 
 void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
-                                   const std::string& targetFolder)
+                                   const std::string& targetFolder, std::vector<std::string>& warnings)
 {
     std::error_code error;
     const fs::path imagesFolder = fs::path(targetFolder) / "images";
     for (const std::string& name : pictureNames) {
         if (!IsBarePictureName(name)) {
-            exportWarnings.push_back("Invalid picture name [" + name + "] not copied");
+            warnings.push_back("Invalid picture name [" + name + "] not copied");
             continue;
         }
         const fs::path source = fs::path(AsFolder(sourceFolder) + name);
@@ -110,7 +110,7 @@ void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames, co
         if (!fs::is_directory(imagesFolder, error))
             fs::create_directory(imagesFolder, error);
         if (!fs::copy_file(source, imagesFolder / name, fs::copy_options::overwrite_existing, error))
-            exportWarnings.push_back("Cannot copy " + source.string() + ": " + error.message());
+            warnings.push_back("Cannot copy " + source.string() + ": " + error.message());
     }
 }
 
@@ -123,27 +123,23 @@ std::string VHFileHandler::HtmlPagePath(const std::string& documentPath)
     return page.replace_extension(".html").string();
 }
 
-bool VHFileHandler::ExportHtml(const Roster* roster, const std::string& documentPath, VHDataCatalog* reader,
-                               const std::string& style, const std::function<bool()>& confirmUpgrade)
+ExportResult VHFileHandler::ExportHtml(const Roster* roster, const std::string& documentPath,
+                                       VHDataCatalog* reader, const std::string& style,
+                                       const std::function<bool()>& confirmUpgrade) const
 {
-    exportError.clear();
-    if (!roster)
-        return false;
-    TAutoHourglass busy;
     std::set<std::string> pictureNames;
     const bool full = style == "full";
-    const bool ok = full ? ExportHtmlFull(roster, documentPath, reader, &pictureNames, true)
-                         : ExportHtmlShort(roster, documentPath, reader, &pictureNames, style == "short");
-    if (!ok) {
-        exportError = "Export failed";
-        return false;
-    }
+    ExportResult result =
+        full ? ExportHtmlFull(roster, documentPath, reader, &pictureNames, true)
+             : ExportHtmlShort(roster, documentPath, reader, &pictureNames, style == "short");
+    if (!result.ok)
+        return result;
 
     const std::string targetFolder = fs::path(documentPath).parent_path().string();
     const std::string& styleFolder = exportEnvironment.styleSheetFolder;
-    CopyStylesheets(styleFolder, "xsl", targetFolder, confirmUpgrade);
-    CopyStylesheets(styleFolder, "css", targetFolder, confirmUpgrade);
-    CopyUnitImages(pictureNames, exportEnvironment.pictureFolder, targetFolder);
+    CopyStylesheets(styleFolder, "xsl", targetFolder, confirmUpgrade, result.warnings);
+    CopyStylesheets(styleFolder, "css", targetFolder, confirmUpgrade, result.warnings);
+    CopyUnitImages(pictureNames, exportEnvironment.pictureFolder, targetFolder, result.warnings);
 
     // The copy beside the document is the one a browser would use, so the page is made from it.
     const std::string styleName = full ? "roster.xsl" : "shortroster.xsl";
@@ -154,12 +150,15 @@ bool VHFileHandler::ExportHtml(const Roster* roster, const std::string& document
     const std::string page = HtmlPagePath(documentPath);
     std::string reason;
     if (!VHStyleSheetTransform::Apply(styleSheet, documentPath, page, reason)) {
-        exportError = "Export failed: " + reason;
-        return false;
+        result.ok = false;
+        result.error = "Export failed: " + reason;
+        result.reason = reason;
+        return result;
     }
+    result.pagePath = page;
     if (!Platform().OpenDefault(page))
-        exportWarnings.push_back("Cannot detect default browser");
-    return true;
+        result.warnings.push_back("Cannot detect default browser");
+    return result;
 }
 
 std::string VHFileHandler::PdfDocumentPath(const std::string& pdfPath)
@@ -167,31 +166,23 @@ std::string VHFileHandler::PdfDocumentPath(const std::string& pdfPath)
     return (fs::path(pdfPath).parent_path() / "pdfroster.xml").string();
 }
 
-bool VHFileHandler::ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
-                              bool replaceExisting)
+ExportResult VHFileHandler::ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
+                                      bool replaceExisting) const
 {
-    exportError.clear();
-    if (!roster)
-        return false;
     const std::string documentPath = PdfDocumentPath(pdfPath);
-    std::error_code error;
-    if (replaceExisting) {
+    if (roster != nullptr && replaceExisting) {
+        std::error_code error;
         fs::remove(pdfPath, error);
         fs::remove(documentPath, error);
     }
-    TAutoHourglass busy;
-    if (!ExportRosterXml(roster, documentPath, reader)) {
-        exportError = "Export failed";
-        return false;
-    }
-    const std::vector<std::string> arguments = {
-        "-i", documentPath,
-        "-o", pdfPath,
-        "-t", WithoutTrailingSeparator(exportEnvironment.templatesFolder),
-        "-d", WithoutTrailingSeparator(exportEnvironment.pictureFolder)};
-    if (!Platform().StartProgram(exportEnvironment.stamperProgram, arguments)) {
-        exportError = "Failed to start the PDF stamper " + exportEnvironment.stamperProgram;
-        return false;
-    }
-    return true;
+    ExportResult result = ExportRosterXml(roster, documentPath, reader);
+    if (!result.ok)
+        return result;
+    result.program = exportEnvironment.stamperProgram;
+    result.arguments = {"-i", documentPath,
+                        "-o", pdfPath,
+                        "-t", WithoutTrailingSeparator(exportEnvironment.templatesFolder),
+                        "-d", WithoutTrailingSeparator(exportEnvironment.pictureFolder)};
+    result.startFailedMessage = "Failed to start the PDF stamper " + exportEnvironment.stamperProgram;
+    return result;
 }

@@ -3,7 +3,6 @@
 #include "files/VHReplacingFileWriter.h"
 #include "files/VHXmlElement.h"
 #include "model/Roster.h"
-#include "platform/VHPlatform.h"
 
 #include <exception>
 
@@ -94,28 +93,31 @@ std::string RosterDocument(Roster& roster, const VHImageFolders& imageFolders)
 
 } // namespace
 
-bool VHFileHandler::SaveRoster(Roster* roster, const std::string& fileName)
+SaveResult VHFileHandler::SaveRoster(Roster* roster, const std::string& fileName)
 {
+    SaveResult result;
+    result.error = "Save failed";
     if (roster == nullptr) {
-        return false;
+        result.reason = "No roster to save.";
+        return result;
     }
     // A bare file name has no folder to write into.
     if (fileName.find('/') == std::string::npos) {
-        Platform().DebugOutput("Roster not saved, no folder in the file name: " + fileName);
-        return false;
+        result.reason = "No folder in the file name " + fileName + ".";
+        return result;
     }
     try {
         const std::string document = RosterDocument(*roster, imageFolders);
-        std::string reason;
-        if (!VHReplacingFileWriter::Write(fileName, document, reason)) {
-            Platform().DebugOutput("Roster not saved: " + reason);
-            return false;
+        if (!VHReplacingFileWriter::Write(fileName, document, result.reason)) {
+            return result;
         }
-        return true;
+        result.ok = true;
+        result.error.clear();
+        result.reason.clear();
     } catch (const std::exception& error) {
-        Platform().DebugOutput(std::string("Roster not saved: ") + error.what());
+        result.reason = error.what();
     } catch (...) {
-        Platform().DebugOutput("Roster not saved: unexpected error");
+        result.reason = "Unexpected error while writing " + fileName + ".";
     }
-    return false;
+    return result;
 }

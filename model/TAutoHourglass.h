@@ -1,8 +1,10 @@
 #pragma once
 
-// Shows the busy indicator for the lifetime of the object: made as a local at the start of
-// a long operation (loading the data set, opening, saving, exporting), it ends with the
-// scope on every path. Instances nest; the indicator goes when the outermost one ends.
+// Shows the busy indicator for the lifetime of the object: the application makes one as a
+// local around a long call into the library (loading the data set, opening, saving,
+// exporting), and it ends with the scope on every path. Instances nest; the indicator goes
+// when the outermost one ends. The library itself never holds it, so it can never be left
+// showing while the application asks the user something.
 class TAutoHourglass {
 public:
     TAutoHourglass();

@@ -69,7 +69,7 @@ TEST_F(FieldGuideBuild, FieldGuideMembersFromTheArmyAndItsFaction)
     EXPECT_EQ(fieldGuide.tags[1].name, "T2");
     EXPECT_EQ(fieldGuide.tags[1].value, "Second");
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
 }
 
 TEST_F(FieldGuideBuild, RequestByNameReadsForTheArmysCode)
@@ -181,7 +181,7 @@ TEST_P(FieldGuideNotFound, FailsTheBuildAndSaysSo)
     EXPECT_EQ(fieldGuide.name, "field guide");
     EXPECT_TRUE(fieldGuide.groupDefs.empty() && fieldGuide.allies.empty());
     EXPECT_EQ(ReportReasons(), Names{GetParam().reason});
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +236,7 @@ TEST(FieldGuideBuildFolder, DataFolderThatCannotBeReadFailsTheBuild)
     VHXMLTranslator reader(FixturesDir() + "/fieldguide/no-such-folder/");
     FieldGuide fieldGuide;
     EXPECT_FALSE(reader.BuildFieldGuide("Test Rules", "NH", {}, {}, fieldGuide));
-    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(reader.GetLoadReport().Messages().size(), 1u);
     EXPECT_EQ(reader.GetLoadReport().Entries().back().reason, "the data folder could not be read");
 }
 
@@ -260,9 +260,10 @@ TEST_P(FieldGuideFaults, CostOnlyTheirPlace)
     ASSERT_EQ(reasons.size(), fault.reasons.size()) << reader.GetLoadReport().ToText();
     for (std::size_t index = 0; index < reasons.size(); ++index)
         EXPECT_EQ(reasons[index].rfind(fault.reasons[index], 0), 0u) << reasons[index];
-    ASSERT_EQ(platform.messages.size(), fault.messages.size());
+    ASSERT_EQ(reader.GetLoadReport().Messages().size(), fault.messages.size());
     for (std::size_t index = 0; index < fault.messages.size(); ++index)
-        EXPECT_EQ(platform.messages[index].rfind(fault.messages[index], 0), 0u) << platform.messages[index];
+        EXPECT_EQ(reader.GetLoadReport().Messages()[index].rfind(fault.messages[index], 0), 0u)
+            << reader.GetLoadReport().Messages()[index];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,7 +331,7 @@ TEST_P(FieldGuideFactionFiles, GiveTheDefinitionsOfTheFieldGuide)
         definitions.push_back(definition.name + ":" + definition.type + ":" + definition.army);
     EXPECT_EQ(definitions, faction.definitions);
     EXPECT_EQ(reader.GetLoadReport().Entries().size(), faction.reports) << reader.GetLoadReport().ToText();
-    EXPECT_EQ(platform.messages.size(), faction.reports);
+    EXPECT_EQ(reader.GetLoadReport().Messages().size(), faction.reports);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,7 +378,7 @@ TEST_F(FieldGuideBuild, AnotherBuildReadsTheFilesAfresh)
 {
     const FieldGuide first = Build("OX");
     const FieldGuide second = Build("OX");
-    EXPECT_EQ(platform.messages.size(), 4u);
+    EXPECT_EQ(reader.GetLoadReport().Messages().size(), 4u);
     EXPECT_EQ(Definitions(first), Definitions(second));
     const FieldGuide host = Build("NH");
     const FieldGuide again = Build("NH");

@@ -65,7 +65,7 @@ TEST_P(FieldGuideGameData, EveryFieldGuideBuildsWithAnEmptyLoadReport)
     }
     EXPECT_GT(builds, 8);
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
 }
 
 // What the data set's README promises of its field guides, as the builder reads them.

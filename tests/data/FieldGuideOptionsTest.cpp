@@ -266,7 +266,7 @@ TEST_F(FieldGuideOptionFiles, CombatGroupsAdmitByFactionArmyAndName)
     EXPECT_EQ(Texts("north-options.xml", "Line", "Other", "ZZ", "North"), Texts_{"Only Through Army2"});
     EXPECT_EQ(Texts("north-options.xml", "line", "lances", "NH", "North"), Texts_{});
     EXPECT_EQ(Texts("north-options.xml", "Line", "Lances", "NH", "South"), Texts_{});
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
 }
 
 TEST_F(FieldGuideOptionFiles, AnAllowedTagIsOneOfTheRostersTags)
@@ -291,15 +291,18 @@ TEST_F(FieldGuideOptionFiles, FileThatCannotBeReadShowsOneMessageAndGivesNoOptio
 {
     GroupDef definition;
     EXPECT_TRUE(reader.LoadOptionFile("no-such-options.xml", definition, "NH", "North", {}).empty());
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].rfind("Exception opening file: no-such-options.xml\n", 0), 0u)
-        << platform.messages[0];
-    EXPECT_EQ(platform.messages[0].find('\r'), std::string::npos);
+    ASSERT_EQ(reader.GetLoadReport().Messages().size(), 1u);
+    EXPECT_EQ(reader.GetLoadReport().Messages()[0].rfind("Exception opening file: no-such-options.xml\n", 0),
+              0u)
+        << reader.GetLoadReport().Messages()[0];
+    EXPECT_EQ(reader.GetLoadReport().Messages()[0].find('\r'), std::string::npos);
 
     EXPECT_TRUE(reader.LoadOptionFile("options-not-well-formed.xml", definition, "NH", "North", {}).empty());
-    ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].rfind("Exception opening file: options-not-well-formed.xml\n", 0), 0u);
-    EXPECT_NE(platform.messages[1], platform.messages[0]);
+    ASSERT_EQ(reader.GetLoadReport().Messages().size(), 2u);
+    EXPECT_EQ(reader.GetLoadReport().Messages()[1].rfind(
+                  "Exception opening file: options-not-well-formed.xml\n", 0),
+              0u);
+    EXPECT_NE(reader.GetLoadReport().Messages()[1], reader.GetLoadReport().Messages()[0]);
     EXPECT_EQ(reader.GetLoadReport().Entries().size(), 2u);
 }
 
@@ -311,16 +314,16 @@ TEST_F(FieldGuideOptionFiles, GroupsNestedTooDeepAreLeftOutAndReported)
     const VHLoadEntry& entry = reader.GetLoadReport().Entries()[0];
     EXPECT_EQ(entry.file, FixturesDir() + "/fieldguide/options-nested-too-deep.xml");
     EXPECT_EQ(entry.element, "optiongroup");
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
 }
 
 TEST_F(FieldGuideOptionFiles, EmptyOrEscapingNamesOpenNothing)
 {
     GroupDef definition;
     EXPECT_TRUE(reader.LoadOptionFile("", definition, "NH", "North", {}).empty());
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
     EXPECT_TRUE(reader.LoadOptionFile("/etc/hostname", definition, "NH", "North", {}).empty());
-    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(reader.GetLoadReport().Messages().size(), 1u);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(VHXMLTranslatorFaults, ReportsEverySkippedEntryInReadingOrder)
         EXPECT_EQ(entries[index].element, expected[index].element);
         EXPECT_NE(entries[index].reason.find(expected[index].reasonPart), std::string::npos);
     }
-    EXPECT_TRUE(platform.messages.empty()) << "entries are reported, not shown";
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty()) << "entries are shown together, not one by one";
 }
 
 TEST_F(VHXMLTranslatorFaults, GoodEntriesAroundTheFaultsLoad)

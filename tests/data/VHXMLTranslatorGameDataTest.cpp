@@ -20,7 +20,7 @@ TEST_P(VHXMLTranslatorGameData, LoadsCleanly)
     VHXMLTranslator reader(Folder());
     reader.SetImageFolders(VHImageFolders(GameDataDir() + "/images/", VHImageFolders::kLineArtFirst));
     ASSERT_TRUE(reader.LoadBaseFiles());
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
     EXPECT_FALSE(reader.GetRulesetNames().empty());
     EXPECT_FALSE(reader.GetAllDatacards().empty());

@@ -15,21 +15,21 @@ TEST(VHXMLTranslatorLoad, ConstructingTouchesNothing)
 {
     RecordingPlatform platform;
     VHXMLTranslator reader(ReaderFixture("does-not-exist"));
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.busyCount, 0);
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
+    EXPECT_EQ(reader.GetLoadCount(), 0u);
     EXPECT_TRUE(reader.GetLoadReport().Empty());
 }
 
-TEST(VHXMLTranslatorLoad, LoadsTheFolderOnceUnderTheBusyIndicator)
+TEST(VHXMLTranslatorLoad, LoadsTheFolderOnceWithoutHoldingTheBusyIndicator)
 {
     RecordingPlatform platform;
     VHXMLTranslator reader(ReaderFixture("basic"));
     EXPECT_TRUE(reader.LoadBaseFiles());
     EXPECT_TRUE(reader.LoadBaseFiles());
     EXPECT_FALSE(reader.GetRulesetNames().empty());
-    EXPECT_EQ(platform.busyCount, 1);
-    EXPECT_EQ(platform.busyDepth, 0);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(reader.GetLoadCount(), 1u);
+    EXPECT_EQ(platform.busyCount, 0) << "the application holds the busy cursor around the work";
+    EXPECT_TRUE(reader.GetLoadReport().Messages().empty());
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
 }
 
@@ -52,7 +52,7 @@ struct FailureCase {
 
 class VHXMLTranslatorBaseFileFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(VHXMLTranslatorBaseFileFailure, ShowsOneMessageAndIsRememberedUntilReload)
+TEST_P(VHXMLTranslatorBaseFileFailure, ReportsOneMessageAndIsRememberedUntilReload)
 {
     RecordingPlatform platform;
     const std::string folder = ReaderFixture(GetParam().folder);
@@ -61,12 +61,14 @@ TEST_P(VHXMLTranslatorBaseFileFailure, ShowsOneMessageAndIsRememberedUntilReload
     std::vector<std::string> images{"kept"};
     EXPECT_TRUE(reader.GetFactionNames("Lonely", images).empty());
     EXPECT_EQ(images, std::vector<std::string>{"kept"});
-    ASSERT_EQ(platform.messages.size(), 1u);
+    ASSERT_EQ(reader.GetLoadReport().Messages().size(), 1u);
     const std::string expectedStart = std::string("Cannot load ") + GetParam().failingFile +
                                       " in path: " + folder + ". Exception msg: " + folder +
                                       GetParam().failingFile + ": ";
-    EXPECT_EQ(platform.messages[0].rfind(expectedStart, 0), 0u) << platform.messages[0];
-    EXPECT_NE(platform.messages[0].find(GetParam().errorText), std::string::npos) << platform.messages[0];
+    EXPECT_EQ(reader.GetLoadReport().Messages()[0].rfind(expectedStart, 0), 0u)
+        << reader.GetLoadReport().Messages()[0];
+    EXPECT_NE(reader.GetLoadReport().Messages()[0].find(GetParam().errorText), std::string::npos)
+        << reader.GetLoadReport().Messages()[0];
     ASSERT_EQ(reader.GetLoadReport().Entries().size(), 1u);
     EXPECT_EQ(reader.GetLoadReport().Entries()[0].file, folder + GetParam().failingFile);
 
@@ -76,12 +78,14 @@ TEST_P(VHXMLTranslatorBaseFileFailure, ShowsOneMessageAndIsRememberedUntilReload
     EXPECT_TRUE(reader.GetAllDatacards().empty());
     EXPECT_EQ(reader.GetWeapon("Kestrel Carbine").name, "");
     EXPECT_EQ(reader.GetPerk("IN").name, "");
-    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(reader.GetLoadReport().Messages().size(), 1u);
 
-    // A reload tries again.
+    // A reload tries again, with a report of its own.
     EXPECT_FALSE(reader.Reload());
-    EXPECT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.busyDepth, 0);
+    EXPECT_EQ(reader.GetLoadReport().Messages().size(), 1u);
+    EXPECT_EQ(reader.GetLoadCount(), 2u);
+    EXPECT_TRUE(platform.messages.empty()) << "the reader shows nothing itself";
+    EXPECT_EQ(platform.busyCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,10 +111,10 @@ TEST(VHXMLTranslatorLoad, SameFolderTextDoesNothing)
     RecordingPlatform platform;
     VHXMLTranslator reader(ReaderFixture("basic"));
     reader.SetDataPath(ReaderFixture("basic"));
-    EXPECT_EQ(platform.busyCount, 0);
+    EXPECT_EQ(reader.GetLoadCount(), 0u);
     EXPECT_TRUE(reader.LoadBaseFiles());
     reader.SetDataPath(ReaderFixture("basic"));
-    EXPECT_EQ(platform.busyCount, 1);
+    EXPECT_EQ(reader.GetLoadCount(), 1u);
 }
 
 TEST(VHXMLTranslatorLoad, AnotherFolderEmptiesEveryCatalogue)
@@ -122,7 +126,7 @@ TEST(VHXMLTranslatorLoad, AnotherFolderEmptiesEveryCatalogue)
     ASSERT_EQ(reader.GetDatacard("Tessar").cardName, "Tessar");
 
     reader.SetDataPath(ReaderFixture("faults"));
-    EXPECT_EQ(platform.busyCount, 2);
+    EXPECT_EQ(reader.GetLoadCount(), 2u);
     EXPECT_EQ(reader.GetWeapon("Kestrel Carbine").name, "");
     EXPECT_EQ(reader.GetPerk("IN").name, "");
     EXPECT_EQ(reader.GetDatacard("Tessar").cardName, "");
@@ -135,7 +139,7 @@ TEST(VHXMLTranslatorLoad, LookupsLoadTheFolderFirst)
     RecordingPlatform platform;
     VHXMLTranslator reader(ReaderFixture("basic"));
     EXPECT_EQ(reader.GetDatacard("Tessar").type, "Hover");
-    EXPECT_EQ(platform.busyCount, 1);
+    EXPECT_EQ(reader.GetLoadCount(), 1u);
 }
 
 } // namespace

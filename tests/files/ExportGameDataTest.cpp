@@ -64,8 +64,9 @@ TEST_F(ExportGameDataTest, DocumentIsWellFormedAndHoldsEveryUnit)
 {
     const std::string documentPath = target / "patrol.xml";
     std::set<std::string> pictures;
-    ASSERT_TRUE(handler.ExportHtmlFull(&roster, documentPath, &reader, &pictures, true));
-    EXPECT_TRUE(handler.GetExportWarnings().empty());
+    const ExportResult result = handler.ExportHtmlFull(&roster, documentPath, &reader, &pictures, true);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result.warnings.empty());
 
     xmlDocPtr document = xmlReadFile(documentPath.c_str(), nullptr, XML_PARSE_NONET);
     ASSERT_NE(document, nullptr);
@@ -103,8 +104,8 @@ class ExportGameDataPages : public ExportGameDataTest, public testing::WithParam
 TEST_P(ExportGameDataPages, PageShowsEveryGroupAndUnit)
 {
     const std::string documentPath = target / "patrol.xml";
-    ASSERT_TRUE(handler.ExportHtml(&roster, documentPath, &reader, GetParam().style))
-        << handler.GetExportError();
+    const ExportResult result = handler.ExportHtml(&roster, documentPath, &reader, GetParam().style);
+    ASSERT_TRUE(result) << result.error;
     const std::string page = TempFolder::Read(target / "patrol.html");
     for (const CombatGroup& group : roster.combatGroups) {
         EXPECT_NE(page.find(group.GetName()), std::string::npos) << group.GetName();

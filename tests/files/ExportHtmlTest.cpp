@@ -45,8 +45,9 @@ class ExportHtmlStyles : public ExportHtmlTest, public testing::WithParamInterfa
 TEST_P(ExportHtmlStyles, PageHoldsEveryGroupAndUnit)
 {
     const StyleCase& testCase = GetParam();
-    ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, testCase.style))
-        << handler.GetExportError();
+    const ExportResult result =
+        handler.ExportHtml(&world.roster, documentPath, &world.catalog, testCase.style);
+    ASSERT_TRUE(result) << result.error;
 
     const std::string document = TempFolder::Read(documentPath);
     EXPECT_NE(document.find(std::string("href=\"") + testCase.styleSheet + "\""), std::string::npos);
@@ -67,8 +68,8 @@ TEST_P(ExportHtmlStyles, PageHoldsEveryGroupAndUnit)
     // HTML output escapes the blank of a picture reference.
     EXPECT_EQ(page.find("images/Reeve%20Captain.jpg") != std::string::npos, testCase.pictures);
     EXPECT_EQ(platform.opened, std::vector<std::string>{pagePath});
-    EXPECT_EQ(platform.busyDepth, 0);
-    EXPECT_GT(platform.busyCount, 0);
+    EXPECT_EQ(result.pagePath, pagePath);
+    EXPECT_EQ(platform.busyCount, 0) << "the application holds the busy cursor around the export";
 }
 
 INSTANTIATE_TEST_SUITE_P(TheThreeCommands, ExportHtmlStyles,
@@ -80,8 +81,10 @@ INSTANTIATE_TEST_SUITE_P(TheThreeCommands, ExportHtmlStyles,
 
 TEST_F(ExportHtmlTest, MissingFolderFailsAndCopiesNothing)
 {
-    EXPECT_FALSE(handler.ExportHtml(&world.roster, target / "missing/army.xml", &world.catalog, "full"));
-    EXPECT_EQ(handler.GetExportError(), "Export failed");
+    const ExportResult result =
+        handler.ExportHtml(&world.roster, target / "missing/army.xml", &world.catalog, "full");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, "Export failed");
     EXPECT_FALSE(fs::exists(target / "roster.xsl"));
     EXPECT_TRUE(platform.opened.empty());
 }
@@ -112,10 +115,11 @@ TEST_F(ExportHtmlTest, StyleSheetOfAnotherSizeIsReplacedWhenTheUserSaysYes)
 TEST_F(ExportHtmlTest, MissingPicturesAreLeftOutQuietly)
 {
     fs::remove(pictureFolder / "Hedge Rider.jpg");
-    ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full"));
+    const ExportResult result = handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full");
+    ASSERT_TRUE(result);
     EXPECT_TRUE(fs::exists(target / "images/Reeve Captain.jpg"));
     EXPECT_FALSE(fs::exists(target / "images/Hedge Rider.jpg"));
-    EXPECT_TRUE(handler.GetExportWarnings().empty());
+    EXPECT_TRUE(result.warnings.empty());
 }
 
 TEST_F(ExportHtmlTest, PictureNamesThatAreNotBareFileNamesAreNeverCopied)
@@ -125,13 +129,15 @@ TEST_F(ExportHtmlTest, PictureNamesThatAreNotBareFileNamesAreNeverCopied)
     TempFolder::Write(pictureFolder / "sub/pic.jpg", "sub picture");
     const std::string outside = (target.path.parent_path() / "secret.txt").string();
 
-    handler.CopyUnitImages({"../secret.txt", "sub/pic.jpg", "..\\secret.txt", "Reeve Captain.jpg"},
-                           pictureFolder.path.string() + "/images/../", target.path.string());
+    std::vector<std::string> warnings;
+    VHFileHandler::CopyUnitImages({"../secret.txt", "sub/pic.jpg", "..\\secret.txt", "Reeve Captain.jpg"},
+                                  pictureFolder.path.string() + "/images/../", target.path.string(),
+                                  warnings);
 
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_FALSE(fs::exists(target / "images/sub"));
     EXPECT_FALSE(fs::exists(target / "secret.txt"));
-    EXPECT_EQ(handler.GetExportWarnings().size(), 3u);
+    EXPECT_EQ(warnings.size(), 3u);
 }
 
 TEST_F(ExportHtmlTest, HostileRosterRendersWithoutHarm)
@@ -140,13 +146,13 @@ TEST_F(ExportHtmlTest, HostileRosterRendersWithoutHarm)
     world.roster.combatGroups[0].units[0].customName = "<script>alert(1)</script>";
     world.roster.combatGroups[0].units[0].datacard.SetStat("odd name", "1");
     world.roster.combatGroups[0].units[1].datacard.SetStat("image", "../../../etc/passwd");
-    ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full"))
-        << handler.GetExportError();
+    const ExportResult result = handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full");
+    ASSERT_TRUE(result) << result.error;
     const std::string page = TempFolder::Read(target / "My Army.html");
     EXPECT_EQ(page.find("<script>"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
     EXPECT_EQ(page.find("passwd"), std::string::npos);
-    EXPECT_EQ(handler.GetExportWarnings().size(), 2u);
+    EXPECT_EQ(result.warnings.size(), 2u);
 }
 
 TEST_F(ExportHtmlTest, UnknownAndMissingStatisticsAreTolerated)

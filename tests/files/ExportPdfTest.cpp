@@ -31,18 +31,23 @@ protected:
     std::string documentPath = target / "pdfroster.xml";
 };
 
-TEST_F(ExportPdfTest, WritesTheDocumentAndStartsTheStamperWithAnArgumentList)
+// The application starts the stamper and watches its exit: the export only says how.
+TEST_F(ExportPdfTest, WritesTheDocumentAndAnswersTheStamperWithAnArgumentList)
 {
-    ASSERT_TRUE(handler.ExportPdf(&world.roster, pdfPath, &world.catalog, false));
+    const ExportResult result = handler.ExportPdf(&world.roster, pdfPath, &world.catalog, false);
+    ASSERT_TRUE(result) << result.error;
 
     EXPECT_EQ(VHFileHandler::PdfDocumentPath(pdfPath), documentPath);
     EXPECT_NE(TempFolder::Read(documentPath).find("href=\"\""), std::string::npos);
-    ASSERT_EQ(platform.started.size(), 1u);
-    EXPECT_EQ(platform.started[0].program, "/opt/vornhald/bin/vornhald-stamper");
-    EXPECT_EQ(platform.started[0].arguments,
+    EXPECT_TRUE(platform.started.empty());
+    EXPECT_EQ(result.program, "/opt/vornhald/bin/vornhald-stamper");
+    EXPECT_EQ(result.arguments,
               (std::vector<std::string>{"-i", documentPath, "-o", pdfPath, "-t", "/opt/vornhald/templates",
                                         "-d", "/opt/vornhald/images/units"}));
-    EXPECT_TRUE(handler.GetExportError().empty());
+    EXPECT_EQ(result.startFailedMessage,
+              "Failed to start the PDF stamper /opt/vornhald/bin/vornhald-stamper");
+    EXPECT_TRUE(result.error.empty());
+    EXPECT_EQ(platform.busyCount, 0);
 }
 
 TEST_F(ExportPdfTest, ReplacingDeletesTheOldPdfAndDocumentFirst)
@@ -62,18 +67,22 @@ TEST_F(ExportPdfTest, KeepingTheOldPdfStillWritesTheDocument)
     EXPECT_TRUE(fs::exists(documentPath));
 }
 
-TEST_F(ExportPdfTest, MissingFolderFailsBeforeStartingAnything)
+TEST_F(ExportPdfTest, MissingFolderFailsWithNoProgramToStart)
 {
-    EXPECT_FALSE(handler.ExportPdf(&world.roster, target / "missing/Army.pdf", &world.catalog, true));
-    EXPECT_EQ(handler.GetExportError(), "Export failed");
-    EXPECT_TRUE(platform.started.empty());
+    const ExportResult result =
+        handler.ExportPdf(&world.roster, target / "missing/Army.pdf", &world.catalog, true);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, "Export failed");
+    EXPECT_NE(result.reason.find("does not exist"), std::string::npos) << result.reason;
+    EXPECT_TRUE(result.program.empty());
+    EXPECT_TRUE(result.arguments.empty());
 }
 
-TEST_F(ExportPdfTest, StamperThatCannotBeStartedIsReported)
+TEST_F(ExportPdfTest, NoRosterDeletesNothing)
 {
-    platform.startResult = false;
-    EXPECT_FALSE(handler.ExportPdf(&world.roster, pdfPath, &world.catalog, false));
-    EXPECT_EQ(handler.GetExportError(), "Failed to start the PDF stamper /opt/vornhald/bin/vornhald-stamper");
+    TempFolder::Write(pdfPath, "old pdf");
+    EXPECT_FALSE(handler.ExportPdf(nullptr, pdfPath, &world.catalog, true));
+    EXPECT_EQ(TempFolder::Read(pdfPath), "old pdf");
 }
 
 } // namespace

@@ -45,8 +45,9 @@ protected:
     pugi::xml_node Export(bool withPictures, const std::string& styleSheet = "roster.xsl")
     {
         handler.SetExportEnvironment(environment);
-        EXPECT_TRUE(handler.WriteExportXml(&world.roster, fileName, &world.catalog, styleSheet, &pictures,
-                                           withPictures));
+        result = handler.WriteExportXml(&world.roster, fileName, &world.catalog, styleSheet, &pictures,
+                                        withPictures);
+        EXPECT_TRUE(result) << result.error << " " << result.reason;
         text = TempFolder::Read(fileName);
         EXPECT_TRUE(WellFormed(text));
         EXPECT_TRUE(document.load_string(text.c_str()));
@@ -59,6 +60,7 @@ protected:
     TempFolder folder;
     std::string fileName = folder / "army.xml";
     std::set<std::string> pictures;
+    ExportResult result;
     std::string text;
     pugi::xml_document document;
 };
@@ -254,7 +256,10 @@ TEST_F(ExportXmlTest, RosterWithoutGroups)
 TEST_F(ExportXmlTest, MissingFolderWritesNothing)
 {
     const std::string missing = folder / "no such folder/army.xml";
-    EXPECT_FALSE(handler.WriteExportXml(&world.roster, missing, &world.catalog, "", &pictures, true));
+    const ExportResult failed =
+        handler.WriteExportXml(&world.roster, missing, &world.catalog, "", &pictures, true);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.error, "Export failed");
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(handler.WriteExportXml(&world.roster, "army.xml", &world.catalog, "", &pictures, true));
     EXPECT_FALSE(handler.WriteExportXml(nullptr, fileName, &world.catalog, "", &pictures, true));
@@ -296,7 +301,7 @@ TEST_F(ExportXmlTest, HostileRosterIsExportedWithoutHarm)
     EXPECT_FALSE(roster.child("combatGroup").child("unit").attribute("photo"));
     EXPECT_EQ(pictures, (std::set<std::string>{"Kiln Tractor.png"}));
 
-    const std::vector<std::string>& warnings = handler.GetExportWarnings();
+    const std::vector<std::string>& warnings = result.warnings;
     EXPECT_EQ(warnings.size(), 9u);
     for (const char* expected : {"Invalid value [#hash=1] in datacard Reeve Captain",
                                  "Invalid value [valueHash=a#b] in datacard Reeve Captain",
@@ -352,7 +357,7 @@ TEST_P(ExportXmlStatNames, OnlyValidElementNamesAreWritten)
     const pugi::xml_node stats =
         Export(false).child("combatGroup").child("unit").child("datacard").child("stats");
     EXPECT_EQ(static_cast<bool>(stats.child(GetParam().statName)), GetParam().written);
-    EXPECT_EQ(handler.GetExportWarnings().empty(), GetParam().written);
+    EXPECT_EQ(result.warnings.empty(), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(

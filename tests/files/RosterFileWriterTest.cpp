@@ -106,7 +106,10 @@ TEST(RosterFileWriter, FailsWithoutAnExistingFolderAndCreatesNothing)
     VHFileHandler handler("");
 
     EXPECT_FALSE(handler.SaveRoster(&roster, folder / "missing/roster.vhr"));
-    EXPECT_FALSE(handler.SaveRoster(&roster, "roster.vhr"));
+    const SaveResult bare = handler.SaveRoster(&roster, "roster.vhr");
+    EXPECT_FALSE(bare);
+    EXPECT_EQ(bare.error, "Save failed");
+    EXPECT_EQ(bare.reason, "No folder in the file name roster.vhr.");
     EXPECT_FALSE(handler.SaveRoster(nullptr, folder / "roster.vhr"));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_EQ(folder.EntryCount(), 0u);
@@ -151,8 +154,11 @@ TEST(RosterFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     std::filesystem::create_directory(target);
     TempFolder::Write(target + "/keep.txt", "kept");
 
-    EXPECT_FALSE(VHFileHandler("").SaveRoster(&roster, target));
+    const SaveResult result = VHFileHandler("").SaveRoster(&roster, target);
 
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, "Save failed");
+    EXPECT_FALSE(result.reason.empty()) << "the reason reaches the caller";
     EXPECT_EQ(TempFolder::Read(target + "/keep.txt"), "kept");
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
