@@ -10,6 +10,7 @@
 
 #include <QTabBar>
 #include <QTextStream>
+#include <QUrl>
 #include <exception>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -58,6 +59,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
             line.dataDir = argument.mid(int(qstrlen("--data-dir=")));
         else if (line.roster.isEmpty())
             line.roster = argument;
+    }
+    // A file manager may hand a roster file over as a file URL.
+    if (line.roster.startsWith(QLatin1String("file:"))) {
+        const QUrl url(line.roster);
+        if (url.isLocalFile())
+            line.roster = url.toLocalFile();
     }
     return line;
 }
