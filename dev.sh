@@ -5,6 +5,7 @@
 #                   again under AddressSanitizer and UndefinedBehaviorSanitizer and the
 #                   data reader's under ThreadSanitizer
 #   ./dev.sh bench  build and run the benchmarks
+#   ./dev.sh screenshot  write docs/screenshot.png, the main window on the offscreen platform
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -70,11 +71,20 @@ run_benchmarks() {
     done
 }
 
+write_screenshot() {
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs" --target MainWindowScreenshotTest
+    mkdir -p docs
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$root/build/screenshot-config" \
+        VORNHALD_SCREENSHOT="$root/docs/screenshot.png" build/tests/app/MainWindowScreenshotTest -platform offscreen
+}
+
 command="${1:-}"
 [ $# -gt 0 ] && shift
 case "$command" in
     test) install_missing; run_tests ;;
     run) install_missing; run_program "$@" ;;
     bench) install_missing; run_benchmarks ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    screenshot) install_missing; write_screenshot ;;
+    *) echo "usage: $0 run|test|bench|screenshot" >&2; exit 2 ;;
 esac

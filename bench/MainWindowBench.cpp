@@ -1,0 +1,90 @@
+// The main window on the offscreen platform: constructed and shown with the bundled data set and one
+// roster of 40 combat groups opened from its file, until the start-up has run and the window is painted.
+// The target is under 150 ms.
+#include "files/VHFileHandler.h"
+#include "model/GroupDef.h"
+#include "model/Roster.h"
+#include "roster/RosterEdits.h"
+#include "shell/MainWindow.h"
+#include "shell/Preferences.h"
+#include "shell/RosterDocument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString gameData = QStringLiteral(VH_SOURCE_DIR "/gamedata");
+
+// A settings store without the start dialogs, in a folder of its own, before the application reads it.
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "mainwindow_bench";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() != nullptr)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch().filePath(QStringLiteral("config"))));
+    QDir().mkpath(scratch().filePath(QStringLiteral("config/Vornhald")));
+    QFile settings(scratch().filePath(QStringLiteral("config/Vornhald/1.0.ini")));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[Preferences]\nShowAbout=0\nShowSettings=0\n");
+    static QApplication application(argc, argv);
+}
+
+// A roster file of the bundled data set grown to 40 groups from its field guide's definitions.
+QString fortyGroupRoster()
+{
+    const QString path = scratch().filePath(QStringLiteral("forty.vhr"));
+    if (QFile::exists(path))
+        return path;
+    VHXMLTranslator reader((gameData + QStringLiteral("/xml/")).toStdString());
+    VHFileHandler handler(reader.GetDataPath());
+    Roster roster;
+    if (!handler.LoadRoster(&roster, VH_SOURCE_DIR "/tests/fixtures/e2e/legal-ac-cl/roster.vhr", &reader).ok)
+        return QString();
+    const std::vector<GroupDef> definitions = roster.fieldGuide.groupDefs;
+    RosterEdits edits(roster);
+    for (std::size_t index = 0; roster.combatGroups.size() < 40 && !definitions.empty(); ++index)
+        edits.AddGroup(definitions[index % definitions.size()]);
+    return handler.SaveRoster(&roster, path.toStdString()).ok ? path : QString();
+}
+
+void BM_ShowMainWindowWithRoster(benchmark::State& state)
+{
+    ensureApplication();
+    const QString roster = fortyGroupRoster();
+    if (roster.isEmpty()) {
+        state.SkipWithError("the 40-group roster cannot be written");
+        return;
+    }
+    Preferences preferences;
+    preferences.load();
+    preferences.setDataRoot(gameData);
+    for (auto _ : state) {
+        MainWindow window(preferences);
+        window.setStartArgument(roster);
+        window.resize(1280, 800);
+        window.show();
+        while (!window.started())
+            QCoreApplication::processEvents();
+        window.repaint();
+        if (window.rosterCount() != 1 || window.currentDocument()->roster().combatGroups.size() != 40) {
+            state.SkipWithError("the 40-group roster did not open");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ShowMainWindowWithRoster)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
