@@ -2,10 +2,13 @@
 // information panel's rename and description, and the forum export.
 
 #include "MainWindowHarness.h"
+#include "model/GroupDef.h"
+#include "shell/DataFilesDialog.h"
 #include "shell/ForumExportDialog.h"
 #include "shell/RosterDocument.h"
 #include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
+#include "views/GroupDefBrowser.h"
 
 #include <QAction>
 #include <QDialog>
@@ -13,8 +16,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QtTest>
+#include <stdexcept>
 
 namespace {
 
@@ -35,6 +41,12 @@ private slots:
     void descriptionPlaceholderIsNeverStored();
     void renameCancelledKeepsTheName();
     void exportToForumShowsTheDialog();
+    void preferencesAreWrittenReadBackAndApplied();
+    void propertiesReplaceTheRosterOnlyOnOk();
+    void requestedGroupIsAddedToTheShownRoster();
+    void showDatafilesOpensTheBrowser();
+    void exceptionOfACommandIsShownAndGoesNoFurther();
+    void withoutADataSetTheWindowStillOpens();
 };
 
 void MainWindowCommandsTest::closingSelectsTheNextOrTheNewLastTab()
@@ -225,6 +237,119 @@ void MainWindowCommandsTest::exportToForumShowsTheDialog()
     harness.window->exportForumAction()->trigger();
     QVERIFY(shown);
     QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::preferencesAreWrittenReadBackAndApplied()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    MainWindow& window = *harness.window;
+    AppTestSupport::whenModalShown([](QWidget* dialog) {
+        dialog->findChild<QRadioButton*>(QStringLiteral("kitbagValuesButton"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    window.preferencesAction()->trigger();
+    QCOMPARE(harness.store.value(QStringLiteral("UseKB5")).toString(), QStringLiteral("1"));
+    QCOMPARE(window.dataFilesLabel()->text(), QStringLiteral("Using Kitbag 5 Threat Values"));
+    QVERIFY(window.reader().GetDataPath().find("xml_kb5") != std::string::npos);
+
+    // Cancel applies the stored preferences all the same: a value changed in the store by hand shows.
+    harness.store.setValue(QStringLiteral("UseKB5"), 0);
+    AppTestSupport::whenModalShown(
+        [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
+    window.preferencesAction()->trigger();
+    QCOMPARE(window.dataFilesLabel()->text(), QStringLiteral("Using Normal (Official) Threat Values"));
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::propertiesReplaceTheRosterOnlyOnOk()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    window.propertiesAction()->trigger();
+    QVERIFY(!document->isModified());
+
+    AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    window.propertiesAction()->trigger();
+    QVERIFY(document->isModified());
+    QCOMPARE(window.currentDocument(), document);
+    QCOMPARE(window.rosterTabs()->tabText(0), QStringLiteral("Cinder Legion(AC-CL)"));
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/900"));
+}
+
+void MainWindowCommandsTest::requestedGroupIsAddedToTheShownRoster()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    const GroupDef definition = document->roster().fieldGuide.groupDefs.front();
+    emit window.groupDefBrowser()->addGroupRequested(definition);
+    QCOMPARE(document->roster().combatGroups.size(), std::size_t(7));
+    QVERIFY(document->isModified());
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Group count")), QStringLiteral("7"));
+}
+
+void MainWindowCommandsTest::showDatafilesOpensTheBrowser()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.window->showDatafilesAction()->trigger();
+    auto* browser = harness.window->findChild<DataFilesDialog*>();
+    QVERIFY(browser);
+    QVERIFY(browser->isVisible());
+    QVERIFY(!browser->isModal());
+    browser->close();
+}
+
+namespace {
+
+// Prompts whose save dialog fails as a desktop might.
+class FailingSavePrompts : public ScriptedPrompts {
+public:
+    QString saveFileName(const QString&, const QString&, const QString&) override
+    {
+        throw std::runtime_error("the file dialog is gone");
+    }
+};
+
+} // namespace
+
+void MainWindowCommandsTest::exceptionOfACommandIsShownAndGoesNoFurther()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    FailingSavePrompts failing;
+    harness.window->saveAsAction()->trigger();
+    QCOMPARE(failing.log, QStringList{QStringLiteral("the file dialog is gone")});
+    QVERIFY(harness.window->isVisible());
+    QCOMPARE(harness.window->rosterCount(), 1);
+}
+
+void MainWindowCommandsTest::withoutADataSetTheWindowStillOpens()
+{
+    AppTestSupport::TempSettingsStore store;
+    store.setValue(QStringLiteral("ShowAbout"), 0);
+    store.setValue(QStringLiteral("ShowSettings"), 0);
+    ScriptedPrompts prompts;
+    Preferences preferences;
+    preferences.load();
+    MainWindow window(preferences);
+    window.setStartMessage(QStringLiteral("No game data found"));
+    window.show();
+    QTRY_VERIFY(window.started());
+    QCOMPARE(prompts.log, QStringList{QStringLiteral("No game data found")});
+
+    prompts.fileNames.enqueue(AppTestSupport::fixturePath(legalRoster));
+    window.openAction()->trigger();
+    QCOMPARE(window.rosterCount(), 0);
+    QVERIFY(prompts.log.last().startsWith(QStringLiteral("Open failed")));
 }
 
 QTEST_MAIN(MainWindowCommandsTest)
