@@ -16,6 +16,7 @@ class MainWindowScreenshotTest : public QObject {
     Q_OBJECT
 private slots:
     void writesTheWindowWithAnOpenRoster();
+    void writesTheEmptyWindowAndARosterWithMessages();
 };
 
 void MainWindowScreenshotTest::writesTheWindowWithAnOpenRoster()
@@ -44,6 +45,28 @@ void MainWindowScreenshotTest::writesTheWindowWithAnOpenRoster()
         QVERIFY(QFile::copy(path, target));
     }
     QVERIFY(prompts.log.isEmpty());
+}
+
+// Pictures to look at while working on the window: without a roster, and a roster that breaks rules.
+void MainWindowScreenshotTest::writesTheEmptyWindowAndARosterWithMessages()
+{
+    AppTestSupport::TempSettingsStore store;
+    store.setValue(QStringLiteral("ShowAbout"), 0);
+    store.setValue(QStringLiteral("ShowSettings"), 0);
+    ScriptedPrompts prompts;
+    Preferences preferences;
+    preferences.load();
+    preferences.setDataRoot(AppTestSupport::gameDataDir());
+    MainWindow window(preferences);
+    window.resize(1360, 860);
+    window.show();
+    QTRY_VERIFY(window.started());
+    QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-empty")).isEmpty());
+
+    prompts.fileNames.enqueue(AppTestSupport::fixturePath(QStringLiteral("e2e/army-command-two-groups/roster.vhr")));
+    window.openAction()->trigger();
+    QCOMPARE(window.rosterCount(), 1);
+    QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-messages")).isEmpty());
 }
 
 QTEST_MAIN(MainWindowScreenshotTest)
