@@ -70,6 +70,19 @@ void showWarnings(const std::vector<std::string>& warnings)
     prompts().information(lines.join(QLatin1Char('\n')));
 }
 
+// What a load of the data set skipped, once: the messages the player is told of at once, then every entry.
+void showLoadReport(const VHLoadReport& report)
+{
+    if (report.Empty())
+        return;
+    QStringList lines;
+    for (const std::string& message : report.Messages())
+        lines << fromModel(message);
+    if (report.Size() > report.Messages().size())
+        lines << fromModel(report.ToText()).trimmed();
+    prompts().information(lines.join(QLatin1Char('\n')));
+}
+
 QToolButton* commandButton(QAction* action, QStyle::StandardPixmap icon, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -338,8 +351,11 @@ void MainWindow::applySettings()
     const VHImageFolders folders = preferences.imageFolders();
     translator.SetImageFolders(folders);
     if (!preferences.dataRoot().isEmpty() && translator.GetDataPath() != xmlFolder()) {
-        TAutoHourglass busy;
-        translator.SetDataPath(xmlFolder());
+        {
+            TAutoHourglass busy;
+            translator.SetDataPath(xmlFolder());
+        }
+        showLoadReport(translator.GetLoadReport());
     }
     grid->setShowUnavailableOptions(preferences.showUnavailableOptions());
     grid->setShowOptionCode(preferences.showOptionCode());

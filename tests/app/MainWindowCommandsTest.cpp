@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
 
@@ -47,6 +48,7 @@ private slots:
     void showDatafilesOpensTheBrowser();
     void exceptionOfACommandIsShownAndGoesNoFurther();
     void withoutADataSetTheWindowStillOpens();
+    void brokenDataSetIsReportedOnce();
 };
 
 void MainWindowCommandsTest::closingSelectsTheNextOrTheNewLastTab()
@@ -350,6 +352,33 @@ void MainWindowCommandsTest::withoutADataSetTheWindowStillOpens()
     window.openAction()->trigger();
     QCOMPARE(window.rosterCount(), 0);
     QVERIFY(prompts.log.last().startsWith(QStringLiteral("Open failed")));
+}
+
+void MainWindowCommandsTest::brokenDataSetIsReportedOnce()
+{
+    QTemporaryDir dataRoot;
+    QVERIFY(QDir().mkpath(dataRoot.filePath(QStringLiteral("xml"))));
+    QFile rulesets(dataRoot.filePath(QStringLiteral("xml/rulesets.xml")));
+    QVERIFY(rulesets.open(QIODevice::WriteOnly));
+    rulesets.write("<rulesets><armies name=");
+    rulesets.close();
+
+    AppTestSupport::TempSettingsStore store;
+    store.setValue(QStringLiteral("ShowAbout"), 0);
+    store.setValue(QStringLiteral("ShowSettings"), 0);
+    ScriptedPrompts prompts;
+    Preferences preferences;
+    preferences.load();
+    preferences.setDataRoot(dataRoot.path());
+    MainWindow window(preferences);
+    window.show();
+    QTRY_VERIFY(window.started());
+    QCOMPARE(prompts.log.size(), 1);
+    QVERIFY2(prompts.log.first().contains(QStringLiteral("rulesets.xml")), qPrintable(prompts.log.first()));
+
+    // Applying the same preferences again reads nothing again and says nothing.
+    window.applySettings();
+    QCOMPARE(prompts.log.size(), 1);
 }
 
 QTEST_MAIN(MainWindowCommandsTest)
