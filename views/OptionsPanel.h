@@ -2,6 +2,7 @@
 
 #include "data/VHImageFolders.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -77,7 +78,7 @@ private:
     void clearUnitDetails();
     void finishEdit(bool changedSomething, int refreshCountBefore);
 
-    RosterDocument* document = nullptr;
+    QPointer<RosterDocument> document;
     QString groupId;
     int unitIndex = -1;
     bool updating = false;

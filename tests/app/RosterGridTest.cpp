@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -67,6 +68,8 @@ private slots:
     void foldingByTheFirstColumn();
     void columnWidthsSurviveRebuilds();
     void wheelScrollsOnly();
+    void rowButtonsOfTheEnabledCommands();
+    void optionsPanelOnEitherSide();
     void screenshot();
 };
 
@@ -424,6 +427,62 @@ void RosterGridTest::wheelScrollsOnly()
     QVERIFY(grid.view()->verticalScrollBar()->value() > 0);
     QCOMPARE(grid.selection().unitIndex, 0);
     QCOMPARE(grid.view()->currentIndex().row(), 1);
+}
+
+void RosterGridTest::rowButtonsOfTheEnabledCommands()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.resize(1000, 600);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setDocument(document.get());
+    const auto shownButtons = [&grid] {
+        QList<QToolButton*> shown;
+        for (QToolButton* button : grid.view()->viewport()->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                shown.append(button);
+        }
+        std::sort(shown.begin(), shown.end(),
+                  [](const QToolButton* one, const QToolButton* other) { return one->x() < other->x(); });
+        return shown;
+    };
+    QVERIFY(shownButtons().isEmpty());
+    // The first group: no Move Up.
+    grid.selectRow(0);
+    QList<QToolButton*> shown = shownButtons();
+    QCOMPARE(shown.size(), 4);
+    const QList<QAction*> expected = {grid.deleteAction(), grid.duplicateAction(), grid.moveDownAction(),
+                                      grid.renameAction()};
+    for (int index = 0; index < shown.size(); ++index) {
+        QCOMPARE(shown[index]->defaultAction(), expected[index]);
+        QCOMPARE(shown[index]->y(), grid.view()->rowViewportPosition(0));
+        QCOMPARE(shown[index]->height(), grid.view()->rowHeight(0));
+    }
+    // A unit row keeps them on its group's row.
+    grid.selectRow(1);
+    QCOMPARE(shownButtons().size(), 4);
+    QCOMPARE(shownButtons().first()->y(), grid.view()->rowViewportPosition(0));
+    ScriptedPrompts prompts;
+    prompts.answers.enqueue(false);
+    shownButtons().first()->click();
+    QVERIFY(prompts.log.last().startsWith(QStringLiteral("Really delete combat group ")));
+    QCOMPARE(document->roster().combatGroups.size(), std::size_t(6));
+    grid.setDocument(nullptr);
+    QVERIFY(shownButtons().isEmpty());
+}
+
+void RosterGridTest::optionsPanelOnEitherSide()
+{
+    RosterGrid grid;
+    grid.resize(1000, 600);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.optionsPanel()->x() > grid.view()->x());
+    grid.setOptionsOnLeft(true);
+    QTRY_VERIFY(grid.optionsPanel()->mapTo(&grid, QPoint()).x() < grid.view()->mapTo(&grid, QPoint()).x());
+    grid.setOptionsOnLeft(false);
+    QTRY_VERIFY(grid.optionsPanel()->mapTo(&grid, QPoint()).x() > grid.view()->mapTo(&grid, QPoint()).x());
 }
 
 void RosterGridTest::screenshot()
