@@ -1,6 +1,7 @@
 #include "views/OptionsPanel.h"
 
 #include "rules/OptionChoices.h"
+#include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
 #include "views/OptionsPanelTexts.h"
 #include "views/UnitPictureCache.h"
@@ -288,6 +289,8 @@ void OptionsPanel::showOptionCode(int optionIndex)
 
 void OptionsPanel::onItemChanged(QListWidgetItem* item)
 {
+    if (!updating)
+        qCDebug(vornhaldDebug) << "ClickCheck";
     // Check states the panel sets itself never count as clicks.
     if (updating || !hasContext() || item == nullptr)
         return;
@@ -314,6 +317,7 @@ void OptionsPanel::chooseOption(int optionIndex, bool chosen)
 
 void OptionsPanel::onItemClicked(QListWidgetItem* item)
 {
+    qCDebug(vornhaldDebug) << "Click";
     if (updating || item == nullptr)
         return;
     showOptionCode(item->data(OptionIndexRole).toInt());

@@ -1,8 +1,10 @@
 #include "views/RosterGrid.h"
 
 #include "shell/Prompts.h"
+#include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
 #include "views/OptionsPanel.h"
+#include "views/RosterGridClicks.h"
 #include "views/RosterGridDelegate.h"
 #include "views/RosterGridModel.h"
 #include "views/UnitPictureCache.h"
@@ -23,31 +25,6 @@ namespace {
 constexpr int kOptionsPanelWidth = 238;
 
 } // namespace
-
-// Folds a group when its expander column is clicked with the left button, keeps the wheel to scrolling
-// and keeps the row buttons on the selected group's row.
-class RosterGridEvents : public QObject {
-public:
-    explicit RosterGridEvents(RosterGrid* grid) : QObject(grid), grid(grid) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            QTableView* table = grid->view();
-            const QModelIndex index = table->indexAt(mouse->position().toPoint());
-            const int firstColumnEnd = table->columnViewportPosition(0) + table->columnWidth(0);
-            if (mouse->button() == Qt::LeftButton && index.isValid() &&
-                index.data(RosterGridModel::IsGroupRole).toBool() && mouse->position().x() < firstColumnEnd)
-                grid->toggleCollapsed(index.row());
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    RosterGrid* grid;
-};
 
 RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
 {
@@ -76,7 +53,7 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     QFont gridFont = table->font();
     gridFont.setPointSizeF(gridFont.pointSizeF() * 0.9);
     table->setFont(gridFont);
-    table->viewport()->installEventFilter(new RosterGridEvents(this));
+    table->viewport()->installEventFilter(new RosterGridClicks(this));
     gridModel->setMeasure([metrics = table->fontMetrics()](const std::string& value) {
         return metrics.horizontalAdvance(QString::fromStdString(value));
     });
@@ -137,8 +114,14 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     layout->addWidget(splitter);
 
     connect(
-        table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex& current) { onCurrentRowChanged(current.isValid() ? current.row() : -1); });
+        table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& current, const QModelIndex& previous) {
+            // Grid rows as the player counts them: the header is row 0.
+            qCDebug(vornhaldDebug).noquote()
+                << QStringLiteral("SelectCell ROW: %1 COL: %2").arg(current.row() + 1).arg(current.column());
+            if (current.row() != previous.row() || !current.isValid())
+                onCurrentRowChanged(current.isValid() ? current.row() : -1);
+        });
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
                 // Widths the user drags are kept for every later rebuild.

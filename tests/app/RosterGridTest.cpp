@@ -58,6 +58,7 @@ private slots:
     void headerShowsBothCaptionLines();
     void emptyRosterAndNoDocument();
     void selectingRowsFillsTheOptionsPanel();
+    void selectingACellWritesOneDebugLine();
     void renameAndSetNumberRepaintAtOnceAndMarkModified();
     void renameCancelKeepsTheName();
     void duplicateKeepsTheSelectionAndGivesFreshUnitIds();
@@ -187,6 +188,20 @@ void RosterGridTest::selectingRowsFillsTheOptionsPanel()
     grid.selectRow(-1);
     QVERIFY(grid.selection().isEmpty());
     QVERIFY(!grid.optionsPanel()->hasContext());
+}
+
+void RosterGridTest::selectingACellWritesOneDebugLine()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    grid.setDocument(document.get());
+    QLoggingCategory::setFilterRules(QStringLiteral("vornhald.debug.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "SelectCell ROW: 3 COL: 0");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    grid.selectRow(2);
+    QTest::ignoreMessage(QtDebugMsg, "SelectCell ROW: 3 COL: 4");
+    grid.view()->setCurrentIndex(grid.model()->index(2, 4));
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void RosterGridTest::renameAndSetNumberRepaintAtOnceAndMarkModified()
