@@ -167,9 +167,13 @@ void RosterGrid::setImageFolders(const VHImageFolders& folders)
 
 void RosterGrid::setOptionsOnLeft(bool left)
 {
+    const int place = left ? 0 : 1;
+    if (splitter->indexOf(options) == place)
+        return;
     const QList<int> sizes = splitter->sizes();
-    splitter->insertWidget(left ? 0 : 1, options);
-    if (splitter->indexOf(options) == (left ? 0 : 1) && sizes.size() == 2 && sizes != splitter->sizes())
+    splitter->insertWidget(place, options);
+    // Each side keeps its width.
+    if (sizes.size() == 2)
         splitter->setSizes({sizes[1], sizes[0]});
 }
 
@@ -198,9 +202,11 @@ void RosterGrid::selectRow(int row)
         onCurrentRowChanged(-1);
         return;
     }
+    const bool sameRow = table->currentIndex().row() == row;
     table->setCurrentIndex(gridModel->index(row, 0));
     // Selecting the current row again shows it again.
-    onCurrentRowChanged(row);
+    if (sameRow)
+        onCurrentRowChanged(row);
 }
 
 QStringList RosterGrid::currentGroupIds() const
