@@ -84,6 +84,7 @@ private slots:
     void otherTypesShareACategoryInBothViews();
     void flatViewPreviewThenAdd();
     void treeViewPreviewThenAdd();
+    void addsFromTheCurrentFieldGuide();
     void noDocumentEmptiesBothViews();
     void screenshot();
 };
@@ -229,6 +230,24 @@ void GroupDefBrowserTest::treeViewPreviewThenAdd()
     // A double click on a category only folds it.
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(category).center());
     QCOMPARE(added.count(), 1);
+}
+
+void GroupDefBrowserTest::addsFromTheCurrentFieldGuide()
+{
+    auto document = openFixture();
+    GroupDefBrowser browser;
+    browser.setDocument(document.get());
+    QSignalSpy added(&browser, &GroupDefBrowser::addGroupRequested);
+    browser.clickDefinition(0);
+    // An option of the roster changed the definition since it was previewed: same name, one unit more.
+    Roster changed = document->roster();
+    GroupDef& definition = changed.fieldGuide.groupDefs[0];
+    definition.units.push_back(definition.units.front());
+    const std::size_t unitCount = definition.units.size();
+    document->replaceRoster(changed);
+    browser.clickDefinition(0);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.at(0).at(0).value<GroupDef>().units.size(), unitCount);
 }
 
 void GroupDefBrowserTest::noDocumentEmptiesBothViews()

@@ -401,6 +401,14 @@ void RosterGridTest::foldingByTheFirstColumn()
     QCOMPARE(grid.model()->rowCount(), rowsBefore - units);
     QVERIFY(document->roster().combatGroups[0].collapsed);
     QVERIFY(grid.model()->index(0, 0).data(RosterGridModel::CollapsedRole).toBool());
+    // Folding the group of the selected unit selects the group's own row.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, firstColumn);
+    QCOMPARE(grid.model()->rowCount(), rowsBefore);
+    grid.selectRow(1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, firstColumn);
+    QCOMPARE(grid.selection(),
+             (RosterGridSelection{QString::fromStdString(document->roster().combatGroups[0].id), -1}));
+    QCOMPARE(grid.optionsPanel()->contextUnitIndex(), -1);
     // A click further right on the group's row selects it without folding.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(300, view->rowViewportPosition(0) + 10));
     QCOMPARE(grid.model()->rowCount(), rowsBefore - units);
