@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataEntry.h"
 #include "data/VHDataFolder.h"
 #include "data/VHImageFolders.h"
 #include "data/VHLoadReport.h"
@@ -96,6 +97,13 @@ public:
     std::string GetFieldGuideDetails(const std::string& ruleset, const std::string& faction,
                                      const std::string& fieldGuide, std::string& note,
                                      std::vector<VHTag>& tags);
+    // The same as values: the factions (no code) and the field guides of the faction, each with its
+    // name and picture, in the order of the data; and the field guide's PLs as numbers (none when the
+    // field guide is not found).
+    std::vector<DataEntry> GetFactionEntries(const std::string& ruleset);
+    std::vector<DataEntry> GetFieldGuideEntries(const std::string& ruleset, const std::string& faction);
+    std::vector<int> GetFieldGuidePLs(const std::string& ruleset, const std::string& faction,
+                                      const std::string& fieldGuide);
     // The rule set's element; an empty node when it is not found or nothing is loaded.
     pugi::xml_node FindRulesetNode(const std::string& ruleset);
     // The first `army` element, among the factions of that name (every faction for the

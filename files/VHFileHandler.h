@@ -47,8 +47,11 @@ public:
 
     // --- Roster links ---
 
-    // The roster as a link: "vornhald://roster$..." or, with bbCode, wrapped in the forum's [vh] tag.
+    // The roster as a link: "vornhald://roster$..." or, with bbCode, wrapped in the forum's [vh] tag. The
+    // empty text for a roster whose link the reader would refuse (its TV limit or PL): see LinkFault.
     std::string RosterToLink(const Roster* roster, bool bbCode) const;
+    // Why the roster cannot be written as a link, for the user; empty when it can.
+    std::string LinkFault(const Roster* roster) const;
     // Rebuilds a roster from a text that holds a link: the URL form (percent-encoded or not), the BBCode
     // form or a forum post with the link inside. On failure the roster is untouched. A text over 64 KiB, of
     // more than 4000 items or past the bounds of VHRosterBounds is refused before anything is built.

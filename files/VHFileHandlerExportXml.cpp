@@ -1,5 +1,6 @@
 #include "files/VHFileHandler.h"
 #include "files/VHReplacingFileWriter.h"
+#include "files/XmlText.h"
 #include "model/CombatGroup.h"
 #include "model/Roster.h"
 #include "model/Unit.h"
@@ -27,75 +28,14 @@ int SkillOf(const Unit& unit, const char* skill)
     return found == unit.skills.end() ? 0 : found->second;
 }
 
-// Decodes one UTF-8 sequence at position; false for a malformed one (also an overlong form, a surrogate or
-// a value past U+10FFFF, which XML parsers refuse as well).
-bool NextCodePoint(const std::string& text, std::size_t& position, std::uint32_t& codePoint)
-{
-    const auto lead = static_cast<unsigned char>(text[position]);
-    int length = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        length = 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        codePoint = lead & 0x1F;
-        length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-        codePoint = lead & 0x0F;
-        length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-        codePoint = lead & 0x07;
-        length = 4;
-    } else {
-        return false;
-    }
-    if (position + length > text.size())
-        return false;
-    for (int index = 1; index < length; ++index) {
-        const auto next = static_cast<unsigned char>(text[position + index]);
-        if ((next & 0xC0) != 0x80)
-            return false;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    static const std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return false;
-    position += length;
-    return true;
-}
-
-bool IsXmlChar(std::uint32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
-}
-
-// The text as XML 1.0 allows it: control characters a name or statistic may have picked up (from a link,
-// say) are dropped, and bytes that are not UTF-8 become the replacement character, so that the style
-// sheets' parser can read the document.
-std::string XmlSafe(const std::string& text)
-{
-    std::string safe;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const std::size_t start = position;
-        std::uint32_t codePoint = 0;
-        if (!NextCodePoint(text, position, codePoint)) {
-            safe += "\xEF\xBF\xBD";
-            position = start + 1;
-        } else if (IsXmlChar(codePoint)) {
-            safe.append(text, start, position - start);
-        }
-    }
-    return safe;
-}
-
 // Every attribute value and text of the tree made XML-safe, the weapons' children included.
 void MakeTextsXmlSafe(pugi::xml_node node)
 {
     for (pugi::xml_attribute attribute : node.attributes())
-        attribute.set_value(XmlSafe(attribute.value()).c_str());
+        attribute.set_value(XmlText::Safe(attribute.value()).c_str());
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata)
-            child.set_value(XmlSafe(child.value()).c_str());
+            child.set_value(XmlText::Safe(child.value()).c_str());
         else
             MakeTextsXmlSafe(child);
     }
@@ -124,7 +64,7 @@ bool IsElementName(const std::string& name)
     bool first = true;
     while (position < name.size()) {
         std::uint32_t codePoint = 0;
-        if (!NextCodePoint(name, position, codePoint))
+        if (!XmlText::NextCodePoint(name, position, codePoint))
             return false;
         if (first ? !IsNameStartChar(codePoint) : !IsNameChar(codePoint))
             return false;

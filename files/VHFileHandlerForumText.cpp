@@ -193,8 +193,8 @@ std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::st
     const FieldGuide& fieldGuide = roster->fieldGuide;
     std::string text;
 
-    if (forum)
-        text += RosterToLink(roster, true) + kLineEnd;
+    if (const std::string link = forum ? RosterToLink(roster, true) : std::string(); !link.empty())
+        text += link + kLineEnd;
 
     text += "[size=3]";
     if (roster->name != kNewRosterName)

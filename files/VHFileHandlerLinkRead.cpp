@@ -1,3 +1,4 @@
+#include "files/RosterLinkRules.h"
 #include "files/VHFileHandler.h"
 #include "files/VHLinkItems.h"
 #include "files/VHRosterBounds.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::size_t kMaxLinkBytes = 64 * 1024;
 constexpr std::size_t kMaxLinkItems = 4000;
-constexpr int kMaxTVLimit = 1000000;
 const std::string kUrlPrefix = "vornhald://";
 const std::string kLinkStart = "roster$";
 const std::string kEncodedLinkStart = "roster%24";
@@ -67,22 +67,6 @@ std::string AmbiguityWarning(const std::string& key, const std::string& what,
 {
     return "The link key " + Quoted(key) + " matches several " + what + " (" + JoinNames(matches) + "); " +
            Quoted(matches.front()) + " is used.";
-}
-
-// The PLs the field guide offers, "1,2,3,4" when it names none.
-bool IsAllowedPL(const FieldGuide& fieldGuide, int pl)
-{
-    const std::string offered = fieldGuide.pls.empty() ? "1,2,3,4" : fieldGuide.pls;
-    for (const std::string& piece : SplitString(offered, ",")) {
-        std::string trimmed = piece;
-        while (!trimmed.empty() && trimmed.back() == ' ') {
-            trimmed.pop_back();
-        }
-        if (StrToIntDef(trimmed, -1) == pl) {
-            return true;
-        }
-    }
-    return false;
 }
 
 struct LinkItem {
@@ -217,7 +201,7 @@ private:
                 code = item.value;
             } else if (item.key == "tv") {
                 const int limit = StrToIntDef(item.value, -1);
-                if (limit < 1 || limit > kMaxTVLimit) {
+                if (!RosterLinkRules::IsTVLimitAllowed(limit)) {
                     return Fail("The TV limit " + Quoted(item.value) +
                                 " of the roster link is not a number from 1 to 1000000.");
                 }
@@ -266,7 +250,7 @@ private:
             return Fail("The field guide " + Quoted(code) + " of the roster link is not in rule set " +
                         Quoted(ruleset) + ".");
         }
-        if (!IsAllowedPL(roster.fieldGuide, roster.pl)) {
+        if (!roster.fieldGuide.OffersPL(roster.pl)) {
             return Fail("PL " + std::to_string(roster.pl) +
                         " of the roster link is not offered by field guide " + Quoted(code) + ".");
         }

@@ -1,3 +1,4 @@
+#include "files/RosterLinkRules.h"
 #include "files/VHFileHandler.h"
 #include "files/VHLinkItems.h"
 #include "model/Roster.h"
@@ -17,7 +18,8 @@ void AppendItem(std::string& link, const std::string& key, const std::string& va
 // are; the reader finds each id again by hashing the candidates of its own game data.
 std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
 {
-    if (roster == nullptr) {
+    // A link that the reader would refuse is not written at all: LinkFault says why.
+    if (roster == nullptr || !RosterLinkRules::Fault(*roster).empty()) {
         return std::string();
     }
     std::string link = "roster$" + VHLinkItems::Quote("rs=" + MakeHashId(roster->fieldGuide.ruleset));
@@ -66,4 +68,9 @@ std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
     }
     // URL handlers pass a URL on as one word; the reader decodes it again.
     return "vornhald://" + VHLinkItems::PercentEncode(link);
+}
+
+std::string VHFileHandler::LinkFault(const Roster* roster) const
+{
+    return roster == nullptr ? "No roster to link." : RosterLinkRules::Fault(*roster);
 }

@@ -1,12 +1,15 @@
 #include "files/VHXmlElement.h"
 
+#include "files/XmlText.h"
+
 namespace {
 
-// XML 1.0 has no literal form for most control characters, and a reader folds a literal CR LF into LF
-// (and, in attributes, any line break or tab into a blank); character references survive both.
+// A reader folds a literal CR LF into LF (and, in attributes, any line break or tab into a blank);
+// character references survive both. The other control characters have no form at all in XML 1.0, not
+// even a character reference, so XmlText::Safe has dropped them.
 void AppendEscaped(std::string& out, const std::string& value, bool attribute)
 {
-    for (const char character : value) {
+    for (const char character : XmlText::Safe(value)) {
         const auto code = static_cast<unsigned char>(character);
         switch (character) {
         case '&':

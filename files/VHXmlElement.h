@@ -6,8 +6,9 @@
 
 // An XML element built in memory and written out the way Vornhald's own files look: the XML declaration
 // with UTF-8, two blanks of indentation per level, CR LF line ends, attributes in the order they were set.
-// Texts are UTF-8 and are escaped so that a reader gets back exactly what was set (carriage returns and
-// other control characters in texts included).
+// Texts are UTF-8 and are escaped so that a reader gets back exactly what was set, carriage returns, tabs
+// and line feeds included; what XML does not allow at all (other control characters, bytes that are not
+// UTF-8) is dropped or replaced as XmlText::Safe does, so that every XML reader opens the document.
 class VHXmlElement {
 public:
     explicit VHXmlElement(std::string elementName) : name(std::move(elementName)) {}

@@ -1,7 +1,9 @@
 #include "model/FieldGuide.h"
 
 #include "model/VHHelpers.h"
+#include "model/VHText.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -52,4 +54,34 @@ std::string FieldGuide::GetGroupLimitText(TdCombatGroupTypes groupType, int pl)
         return {};
     }
     return limits[typeIndex][static_cast<std::size_t>(pl - 1)];
+}
+
+std::vector<int> FieldGuide::ParsePLs(const std::string& text)
+{
+    std::vector<int> levels;
+    std::string piece;
+    // One more round with a separator flushes the last number.
+    for (std::size_t position = 0; position <= text.size(); ++position) {
+        const char character = position < text.size() ? text[position] : ',';
+        if (character == ',' || character == ' ' || character == '\t') {
+            const int level = StrToIntDef(piece, -1);
+            if (level >= 0)
+                levels.push_back(level);
+            piece.clear();
+        } else {
+            piece += character;
+        }
+    }
+    return levels;
+}
+
+std::vector<int> FieldGuide::GetPLs() const
+{
+    return ParsePLs(pls.empty() ? "1,2,3,4" : pls);
+}
+
+bool FieldGuide::OffersPL(int pl) const
+{
+    const std::vector<int> levels = GetPLs();
+    return std::find(levels.begin(), levels.end(), pl) != levels.end();
 }

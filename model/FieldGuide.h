@@ -28,7 +28,7 @@ public:
     std::string code = "code";
     std::string faction = "faction";
     std::string ruleset = "ruleset";
-    // The priority levels offered, comma-separated.
+    // The priority levels offered, comma-separated; empty means 1 to 4.
     std::string pls;
     std::string period = "period";
     std::string note;
@@ -43,6 +43,11 @@ public:
     // faction. Null when there is none. Valid until `groupDefs` changes.
     GroupDef* FindGroupDef(const std::string& defName, const std::string& defArmy);
     const GroupDef* FindGroupDef(const std::string& defName, const std::string& defArmy) const;
+    // The priority levels offered, in the order written: 1 to 4 when the data names none.
+    std::vector<int> GetPLs() const;
+    bool OffersPL(int pl) const;
+    // The numbers of a PL list text, split at commas and blanks; what is not a number is left out.
+    static std::vector<int> ParsePLs(const std::string& text);
     // A copy of what FindGroupDef finds, else a default definition (empty name, no units).
     GroupDef GetGroupDef(const std::string& defName, const std::string& defArmy) const;
     // A copy of the first definition whose short hash id of name followed by army equals the key, else a

@@ -83,6 +83,8 @@ public:
     // The roster's picture; on first use its folder is the general picture folder and its file the field
     // guide's picture, else the field guide's code with ".jpg". Never null.
     VHImage* GetImage(const VHImageFolders& folders);
+    // Where GetImage would find the picture (folder and file name), without setting anything.
+    std::string GetImagePath(const VHImageFolders& folders) const;
 
     // Force-composition check (separate from the assembly above): every violation as its message, in a
     // fixed order (the PL table, the army command group, the TV limit, group sizes, the field guide's

@@ -59,3 +59,11 @@ VHImage* Roster::GetImage(const VHImageFolders& folders)
     }
     return &image;
 }
+
+std::string Roster::GetImagePath(const VHImageFolders& folders) const
+{
+    if (!image.GetFileName().empty())
+        return image.GetPath();
+    return folders.GetImageDir(VHImageFolders::kGeneral, "") +
+           (!fieldGuide.image.empty() ? fieldGuide.image : fieldGuide.code + ".jpg");
+}

@@ -3,6 +3,7 @@
 #include "files/VHFileHandler.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 #include <sys/stat.h>
 
 namespace {
@@ -161,6 +162,32 @@ TEST(RosterFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_FALSE(result.reason.empty()) << "the reason reaches the caller";
     EXPECT_EQ(TempFolder::Read(target + "/keep.txt"), "kept");
     EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A name, tag or description can hold any byte (a link brings them in): the file keeps only what XML
+// allows, so every XML reader opens it, and the roster reader reads back the rest.
+TEST(RosterFileWriter, WritesOnlyWhatXmlAllows)
+{
+    Roster roster;
+    roster.name = std::string("Bell\x01 Army\x1F");
+    roster.description = "Line\r\nGr\xFCn";
+    roster.tags = {std::string("Tag\x0B")};
+    roster.extensions = {std::string("Night\x02")};
+    TempFolder folder;
+    const std::string file = folder / "unsafe.vhr";
+
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
+
+    xmlDocPtr strict =
+        xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    ASSERT_NE(strict, nullptr) << TempFolder::Read(file);
+    xmlFreeDoc(strict);
+    const std::string written = TempFolder::Read(file);
+    EXPECT_NE(written.find("<roster name=\"Bell Army\""), std::string::npos) << written;
+    EXPECT_NE(written.find("<description>Line&#13;\nGr\xEF\xBF\xBDn</description>"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("<tag>Tag</tag>"), std::string::npos) << written;
+    EXPECT_NE(written.find("<extension>Night</extension>"), std::string::npos) << written;
 }
 
 } // namespace

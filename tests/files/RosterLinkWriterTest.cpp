@@ -1,3 +1,4 @@
+#include "BundledRoster.h"
 #include "FilesTestData.h"
 #include "files/VHFileHandler.h"
 
@@ -112,5 +113,59 @@ TEST(RosterLinkWriter, OnlyUnitsWithOptionsGetAPositionItem)
     EXPECT_EQ(VHFileHandler("").RosterToLink(&roster, false),
               "vornhald://roster$rs=ywr,a=SRF,tv=750,pl=2,cg=kac,u=3,o=jpw,o=19b2,e");
 }
+
+struct AgreementCase {
+    const char* name;
+    int tvLimit;
+    int pl;
+    // Empty when the link is written; else the start of the fault.
+    std::string fault;
+};
+
+void PrintTo(const AgreementCase& agreementCase, std::ostream* out)
+{
+    *out << agreementCase.name;
+}
+
+// The writer writes only what the reader takes, so a link the program writes always opens: a Cinder Legion
+// (PL 2 to 4) of the bundled data.
+class RosterLinkAgreement : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(RosterLinkAgreement, AWrittenLinkOpensAndARefusedOneIsNotWritten)
+{
+    const AgreementCase& c = GetParam();
+    Roster roster = BundledRoster("AC-CL", c.pl, {}, {"Cinder"});
+    roster.SetTVLimit(c.tvLimit);
+    VHFileHandler handler(GameDataDir() + "/xml/");
+
+    const std::string link = handler.RosterToLink(&roster, false);
+    const std::string fault = handler.LinkFault(&roster);
+
+    if (!c.fault.empty()) {
+        EXPECT_TRUE(link.empty()) << link;
+        EXPECT_TRUE(handler.RosterToLink(&roster, true).empty());
+        EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+        return;
+    }
+    EXPECT_TRUE(fault.empty()) << fault;
+    Roster opened;
+    const VHRosterLoadResult result = handler.RosterFromLink(&opened, link, &BundledReader());
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(opened.GetTVLimit(), c.tvLimit);
+    EXPECT_EQ(opened.pl, c.pl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BundledData, RosterLinkAgreement,
+    testing::Values(AgreementCase{"AnOrdinaryRoster", 750, 2, ""},
+                    AgreementCase{"TheSmallestTVLimit", 1, 3, ""},
+                    AgreementCase{"TheLargestTVLimit", 1000000, 4, ""},
+                    AgreementCase{"ATVLimitOfNought", 0, 2, "The TV limit 0 cannot be written"},
+                    AgreementCase{"ANegativeTVLimit", -5, 2, "The TV limit -5 cannot be written"},
+                    AgreementCase{"ATVLimitPastTheLargest", 1000001, 2,
+                                  "The TV limit 1000001 cannot be written"},
+                    AgreementCase{"APLTheFieldGuideDoesNotOffer", 750, 1,
+                                  "PL 1 is not offered by field guide \"AC-CL\""}),
+    [](const testing::TestParamInfo<AgreementCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "files/VHXmlElement.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 #include <pugixml.hpp>
 
 namespace {
@@ -28,7 +29,7 @@ TEST(XmlElement, IndentsWithTwoBlanksAndEndsLinesWithCrLf)
 // Whatever a user types into a name or a description must come back from the file unchanged.
 TEST(XmlElement, TextsAndAttributesSurviveAParser)
 {
-    const std::string hostile = "a & b < c > d \"e\" 'f' \r\n\tg\x01h ]]> \xC3\xA9 </roster>";
+    const std::string hostile = "a & b < c > d \"e\" 'f' \r\n\tgh ]]> \xC3\xA9 </roster>";
     VHXmlElement root("roster");
     root.SetAttribute("name", hostile);
     root.AddChild("description").SetText(hostile);
@@ -39,5 +40,53 @@ TEST(XmlElement, TextsAndAttributesSurviveAParser)
     EXPECT_EQ(std::string(document.child("roster").attribute("name").value()), hostile);
     EXPECT_EQ(std::string(document.child("roster").child_value("description")), hostile);
 }
+
+struct UnsafeCase {
+    const char* name;
+    std::string text;
+    std::string read;
+};
+
+void PrintTo(const UnsafeCase& unsafeCase, std::ostream* out)
+{
+    *out << unsafeCase.name;
+}
+
+// What XML does not allow cannot be written at all, not even as a character reference: a strict reader
+// would refuse the whole file. It is dropped, or replaced when it is not UTF-8; everything else stays.
+class XmlElementUnsafeText : public testing::TestWithParam<UnsafeCase> {};
+
+TEST_P(XmlElementUnsafeText, IsDroppedOrReplacedSoStrictReadersOpenTheDocument)
+{
+    VHXmlElement root("roster");
+    root.SetAttribute("name", GetParam().text);
+    root.AddChild("description").SetText(GetParam().text);
+    const std::string text = root.ToDocument();
+
+    xmlDocPtr strict = xmlReadMemory(text.data(), static_cast<int>(text.size()), "roster.vhr", nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    ASSERT_NE(strict, nullptr) << text;
+    xmlFreeDoc(strict);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(text.data(), text.size()));
+    EXPECT_EQ(std::string(document.child("roster").attribute("name").value()), GetParam().read);
+    EXPECT_EQ(std::string(document.child("roster").child_value("description")), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, XmlElementUnsafeText,
+    testing::Values(UnsafeCase{"ControlCharacters", std::string("Bell\x01\x07 Army\x1F\x0B\x0C"),
+                               "Bell Army"},
+                    UnsafeCase{"NulByte", std::string("a\0b", 3), "ab"},
+                    UnsafeCase{"LoneContinuationByte",
+                               "caf\x80"
+                               "e",
+                               "caf\xEF\xBF\xBD"
+                               "e"},
+                    UnsafeCase{"Latin1Byte", "Gr\xFCn", "Gr\xEF\xBF\xBDn"},
+                    UnsafeCase{"CutSequence", "end\xC3", "end\xEF\xBF\xBD"},
+                    UnsafeCase{"NonCharacter", "x\xEF\xBF\xBEy", "xy"},
+                    UnsafeCase{"KeptAsItIs", "Tab\tCR\r\xE2\x82\xAC", "Tab\tCR\r\xE2\x82\xAC"}),
+    [](const testing::TestParamInfo<UnsafeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

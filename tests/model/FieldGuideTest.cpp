@@ -3,8 +3,10 @@
 #include "model/Extension.h"
 #include "model/VHHelpers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -248,3 +250,42 @@ TEST(AllySpecTest, Defaults)
     EXPECT_TRUE(tag.name.empty());
     EXPECT_TRUE(tag.value.empty());
 }
+
+namespace {
+
+struct PLCase {
+    const char* name;
+    std::string pls;
+    std::vector<int> expected;
+};
+
+void PrintTo(const PLCase& plCase, std::ostream* out)
+{
+    *out << plCase.name;
+}
+
+class FieldGuidePLs : public testing::TestWithParam<PLCase> {};
+
+TEST_P(FieldGuidePLs, AreTheNumbersOfTheList)
+{
+    FieldGuide fieldGuide;
+    fieldGuide.pls = GetParam().pls;
+    EXPECT_EQ(fieldGuide.GetPLs(), GetParam().expected);
+    for (int pl = 0; pl <= 5; ++pl) {
+        const bool offered = std::find(GetParam().expected.begin(), GetParam().expected.end(), pl) !=
+                             GetParam().expected.end();
+        EXPECT_EQ(fieldGuide.OffersPL(pl), offered) << pl;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FieldGuidePLs,
+                         testing::Values(PLCase{"NoneNamedMeansOneToFour", "", {1, 2, 3, 4}},
+                                         PLCase{"CommaSeparated", "2,3,4", {2, 3, 4}},
+                                         PLCase{"BlanksSplitToo", "1, 2 3", {1, 2, 3}},
+                                         PLCase{"WhatIsNoNumberIsLeftOut", "1,x,,3", {1, 3}},
+                                         PLCase{"OrderAsWritten", "3,1", {3, 1}}),
+                         [](const testing::TestParamInfo<PLCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

@@ -84,4 +84,22 @@ TEST(RosterAssemblyTest, TheFieldGuidesPictureNameWins)
     EXPECT_EQ(roster.GetImage(VHImageFolders())->GetFileName(), "north.png");
 }
 
+// The properties dialog asks where the picture is without naming it for good.
+TEST(RosterAssemblyTest, ThePicturePathIsAQueryThatChangesNothing)
+{
+    Roster roster;
+    roster.fieldGuide.code = "ABC";
+    const VHImageFolders folders("/pictures/", VHImageFolders::kLineArtFirst);
+    const std::string folder = folders.GetImageDir(VHImageFolders::kGeneral, "");
+
+    EXPECT_EQ(roster.GetImagePath(folders), folder + "ABC.jpg");
+    EXPECT_TRUE(roster.image.GetFileName().empty());
+    roster.fieldGuide.image = "north.png";
+    EXPECT_EQ(roster.GetImagePath(folders), folder + "north.png");
+
+    roster.GetImage(folders);
+    roster.fieldGuide.image = "south.png";
+    EXPECT_EQ(roster.GetImagePath(folders), folder + "north.png") << "once named, the picture keeps its name";
+}
+
 } // namespace
