@@ -55,7 +55,9 @@ public:
     bool datacardSwapOnly = false;
 
     // Construction and units. Unit pointers handed out point into `units` and are valid only until the
-    // unit list changes (a unit added or removed, a rebuild); keep a unit's id instead.
+    // unit list changes (a unit added or removed, a rebuild). Across a rebuild hold a unit by its position
+    // in the group, not by its id: Refresh makes every unit anew with a new id, and names, numbers and
+    // chosen options follow the position.
 
     // Takes the definition as base and current definition and re-adds its units with fresh ids; drops the
     // chosen group options and the army-command switch. Nothing is re-applied.
