@@ -134,7 +134,7 @@ void ExportCommands::exportPdf(const Roster& roster)
 void ExportCommands::showFailure(const ExportResult& result)
 {
     QString message = QString::fromStdString(result.error);
-    if (!result.reason.empty())
+    if (!result.reason.empty() && result.error.find(result.reason) == std::string::npos)
         message += QLatin1Char('\n') + QString::fromStdString(result.reason);
     prompts().information(message);
 }

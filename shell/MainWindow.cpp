@@ -529,11 +529,13 @@ bool MainWindow::openRosterFile(const QString& path)
 {
     Roster roster;
     VHRosterLoadResult result;
+    const std::size_t reportBefore = translator.GetLoadReport().Size();
     {
         TAutoHourglass busy;
         VHFileHandler handler(xmlFolder(), preferences.imageFolders());
         result = handler.LoadRoster(&roster, toPath(path), &translator);
     }
+    showWarnings(translator.GetLoadReport().MessagesSince(reportBefore));
     if (!result.ok) {
         prompts().information(withReason(QStringLiteral("Open failed"), result.error));
         return false;
@@ -548,11 +550,13 @@ bool MainWindow::openRosterText(const QString& text)
 {
     Roster roster;
     VHRosterLoadResult result;
+    const std::size_t reportBefore = translator.GetLoadReport().Size();
     {
         TAutoHourglass busy;
         VHFileHandler handler(xmlFolder(), preferences.imageFolders());
         result = handler.OpenRoster(&roster, toPath(text), &translator);
     }
+    showWarnings(translator.GetLoadReport().MessagesSince(reportBefore));
     if (!result.ok) {
         prompts().information(withReason(QStringLiteral("Unable to open file ") + text, result.error));
         return false;
