@@ -85,6 +85,7 @@ private slots:
     void flatViewPreviewThenAdd();
     void treeViewPreviewThenAdd();
     void addsFromTheCurrentFieldGuide();
+    void treeMenuExpandsClosesAndAutoExpands();
     void noDocumentEmptiesBothViews();
     void screenshot();
 };
@@ -248,6 +249,39 @@ void GroupDefBrowserTest::addsFromTheCurrentFieldGuide()
     browser.clickDefinition(0);
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.at(0).at(0).value<GroupDef>().units.size(), unitCount);
+}
+
+void GroupDefBrowserTest::treeMenuExpandsClosesAndAutoExpands()
+{
+    auto document = openFixture();
+    GroupDefBrowser browser;
+    browser.setDocument(document.get());
+    QTreeWidget* tree = browser.tree();
+    const QList<QAction*> menu = tree->actions();
+    QCOMPARE(menu.size(), 4);
+    QCOMPARE(menu[0]->text(), QStringLiteral("Expand all"));
+    QCOMPARE(menu[1]->text(), QStringLiteral("Close all"));
+    QVERIFY(menu[2]->isSeparator());
+    QCOMPARE(menu[3]->text(), QStringLiteral("Auto-expand"));
+    QVERIFY(!menu[3]->isChecked());
+    menu[3]->trigger();
+    QVERIFY(menu[3]->isChecked());
+    // Auto-expand opens the chosen item's branch and folds the others.
+    tree->topLevelItem(0)->setExpanded(true);
+    tree->setCurrentItem(
+        definitionItem(tree, static_cast<int>(document->roster().fieldGuide.groupDefs.size()) - 1));
+    QVERIFY(!tree->topLevelItem(0)->isExpanded() ||
+            categoryOf(tree->currentItem()) == tree->topLevelItem(0)->text(0));
+    QVERIFY(tree->currentItem()->parent()->isExpanded());
+    menu[0]->trigger();
+    QVERIFY(!menu[3]->isChecked());
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+        QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
+    menu[3]->trigger();
+    menu[1]->trigger();
+    QVERIFY(!menu[3]->isChecked());
+    for (int index = 0; index < tree->topLevelItemCount(); ++index)
+        QVERIFY(!tree->topLevelItem(index)->isExpanded());
 }
 
 void GroupDefBrowserTest::noDocumentEmptiesBothViews()
