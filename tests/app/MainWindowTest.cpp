@@ -2,7 +2,9 @@
 // scripted prompts on the bundled data set.
 
 #include "MainWindowHarness.h"
+#include "platform/VHPlatform.h"
 #include "shell/AboutDialog.h"
+#include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
 #include "shell/RosterInfoPanel.h"
 #include "shell/SettingsDialog.h"
@@ -48,6 +50,7 @@ private slots:
     void copiedLinkOpensFromUrlAsTheSelectedTab();
     void fromUrlWithoutALinkSaysSo();
     void kitbagPreferenceIsAppliedAtStart();
+    void busyCursorIsNeverOnWhileTheUserIsAsked();
 };
 
 void MainWindowTest::emptyStoreOffersAboutThenSettings()
@@ -330,6 +333,83 @@ void MainWindowTest::kitbagPreferenceIsAppliedAtStart()
     QVERIFY(harness.start());
     QCOMPARE(harness.window->dataFilesLabel()->text(), QStringLiteral("Using Kitbag 5 Threat Values"));
     QVERIFY(harness.window->reader().GetDataPath().find("xml_kb5") != std::string::npos);
+}
+
+namespace {
+
+// Notes whether the busy cursor was on whenever the player was asked something.
+class CursorWatchingPrompts : public ScriptedPrompts {
+public:
+    void information(const QString& text) override
+    {
+        note();
+        ScriptedPrompts::information(text);
+    }
+    bool confirmOkCancel(const QString& text) override
+    {
+        note();
+        return ScriptedPrompts::confirmOkCancel(text);
+    }
+    std::optional<QString> inputLongText(const QString& caption, const QString& prompt,
+                                         const QString& value) override
+    {
+        note();
+        return ScriptedPrompts::inputLongText(caption, prompt, value);
+    }
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        note();
+        return ScriptedPrompts::openFileName(caption, folder, filter);
+    }
+    QString saveFileName(const QString& caption, const QString& proposedPath, const QString& filter) override
+    {
+        note();
+        return ScriptedPrompts::saveFileName(caption, proposedPath, filter);
+    }
+
+    int askedWhileBusy = 0;
+    int asked = 0;
+
+private:
+    void note()
+    {
+        ++asked;
+        if (QGuiApplication::overrideCursor())
+            ++askedWhileBusy;
+    }
+};
+
+} // namespace
+
+void MainWindowTest::busyCursorIsNeverOnWhileTheUserIsAsked()
+{
+    QTemporaryDir folder;
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    QtPlatform platform;
+    SetPlatform(&platform);
+    CursorWatchingPrompts prompts;
+    MainWindow& window = *harness.window;
+
+    prompts.fileNames.enqueue(AppTestSupport::fixturePath(QStringLiteral("files/broken-unclosed.vhr")));
+    window.openAction()->trigger();
+    prompts.fileNames.enqueue(AppTestSupport::fixturePath(legalRoster));
+    window.openAction()->trigger();
+    prompts.inputs.enqueue(QStringLiteral("not a link"));
+    window.fromUrlAction()->trigger();
+    prompts.fileNames.enqueue(folder.filePath(QStringLiteral("missing/army.vhr")));
+    window.saveAsAction()->trigger();
+    const QString existing = folder.filePath(QStringLiteral("army.vhr"));
+    QVERIFY(QFile::copy(AppTestSupport::fixturePath(legalRoster), existing));
+    prompts.fileNames.enqueue(existing);
+    prompts.answers.enqueue(true);
+    window.saveAsAction()->trigger();
+    SetPlatform(nullptr);
+
+    QCOMPARE(prompts.asked, 9);
+    QCOMPARE(prompts.askedWhileBusy, 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(prompts.unanswered.isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)
