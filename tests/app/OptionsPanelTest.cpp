@@ -193,6 +193,11 @@ void OptionsPanelTest::showingOptionsChangesNothing()
     const int available = panel->optionList()->count();
     grid.setShowUnavailableOptions(true);
     QVERIFY(panel->optionList()->count() >= available);
+    // Options listed only because every option is shown can be neither ticked nor clicked.
+    for (int row = 0; row < panel->optionList()->count(); ++row) {
+        const QListWidgetItem* item = panel->optionList()->item(row);
+        QVERIFY(bool(item->flags() & Qt::ItemIsEnabled) || item->checkState() == Qt::Unchecked);
+    }
     for (int row = 0; row < grid.model()->rowCount(); ++row)
         grid.selectRow(row);
     grid.setShowUnavailableOptions(false);
