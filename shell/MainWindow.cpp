@@ -335,14 +335,8 @@ void MainWindow::startUp()
     applySettings();
     if (!startMessage.isEmpty())
         prompts().information(startMessage);
-    tabs->blockSignals(true);
-    while (tabs->count() > 0)
-        tabs->removeTab(0);
-    tabs->blockSignals(false);
-    if (startArgument.isEmpty())
-        return;
-    if (!openRosterText(startArgument))
-        return;
+    if (!startArgument.isEmpty())
+        openRosterText(startArgument);
 }
 
 void MainWindow::applySettings()
