@@ -221,17 +221,7 @@ void RosterInfoPanel::showPicture()
     picture->clear();
     if (!document)
         return;
-    const Roster& roster = document->roster();
-    // The roster's own picture, else the field guide's in the general picture folder; looking it up
-    // changes nothing of the roster.
-    QString path;
-    if (!roster.image.GetFileName().empty()) {
-        path = QString::fromStdString(roster.image.GetPath());
-    } else {
-        const std::string fileName =
-            roster.fieldGuide.image.empty() ? roster.fieldGuide.code + ".jpg" : roster.fieldGuide.image;
-        path = QString::fromStdString(imageFolders.GetImageDir(VHImageFolders::kGeneral, "") + fileName);
-    }
+    const QString path = QString::fromStdString(document->roster().GetImagePath(imageFolders));
     QPixmap pixmap;
     if (!imageFolders.Root().empty() && QFileInfo(path).isFile() && pixmap.load(path))
         picture->setPixmap(
