@@ -249,6 +249,32 @@ RosterEdits::Result RosterEdits::SetCollapsed(const std::string& groupId, bool c
     return Changed(groupId);
 }
 
+RosterEdits::Result RosterEdits::SetRosterName(const std::string& name)
+{
+    roster.name = name;
+    Result result;
+    result.ok = true;
+    return result;
+}
+
+RosterEdits::Result RosterEdits::SetDescription(const std::string& description)
+{
+    roster.description = description;
+    Result result;
+    result.ok = true;
+    return result;
+}
+
+RosterEdits::Result RosterEdits::SetExtensionsAndTags(const std::set<std::string>& extensions,
+                                                      const std::set<std::string>& tags)
+{
+    roster.extensions = extensions;
+    roster.tags = tags;
+    Result result;
+    result.ok = true;
+    return result;
+}
+
 RosterEdits::Result RosterEdits::SetTVLimit(int tvLimit)
 {
     roster.SetTVLimit(tvLimit);

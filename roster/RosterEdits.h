@@ -3,6 +3,7 @@
 #include "roster/DroppedOption.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ public:
     Result RenameUnit(const std::string& groupId, int unitIndex, const std::string& name);
     Result SetUnitNumber(const std::string& groupId, int unitIndex, const std::string& number);
     Result SetCollapsed(const std::string& groupId, bool collapsed);
+    // The roster's own texts and, as the properties dialog changes them for a roster it edits, its
+    // extensions and tags (no group is rebuilt; RosterRebuild builds the roster on them anew).
+    Result SetRosterName(const std::string& name);
+    Result SetDescription(const std::string& description);
+    Result SetExtensionsAndTags(const std::set<std::string>& extensions, const std::set<std::string>& tags);
     // The TV limit and the PL re-judge every group.
     Result SetTVLimit(int tvLimit);
     Result SetPL(int pl);

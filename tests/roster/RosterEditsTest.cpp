@@ -362,13 +362,23 @@ TEST(RosterEdits, NamesAndNumbersSurviveARebuild)
     EXPECT_TRUE(r.Group(r.kiln).collapsed);
 }
 
-TEST(RosterEdits, TheTVLimitAndThePLAreStored)
+TEST(RosterEdits, TheRostersOwnValuesAreStored)
 {
     EditsRoster r;
+    const int tvBefore = r.roster.GetTotalTV();
     r.edits.SetTVLimit(1250);
     r.edits.SetPL(4);
+    EXPECT_TRUE(r.edits.SetRosterName("Ash and Iron").ok);
+    EXPECT_TRUE(r.edits.SetDescription("Two lances.").ok);
+    EXPECT_TRUE(r.edits.SetExtensionsAndTags({"Night Engagements"}, {"Siege"}).ok);
     EXPECT_EQ(r.roster.GetTVLimit(), 1250);
     EXPECT_EQ(r.roster.pl, 4);
+    EXPECT_EQ(r.roster.name, "Ash and Iron");
+    EXPECT_EQ(r.roster.description, "Two lances.");
+    EXPECT_EQ(r.roster.extensions, std::set<std::string>{"Night Engagements"});
+    EXPECT_EQ(r.roster.tags, std::set<std::string>{"Siege"});
+    EXPECT_EQ(r.roster.GetTotalTV(), tvBefore) << "the groups stay as they are";
+    EXPECT_EQ(r.roster.combatGroups.size(), 3u);
 }
 
 TEST(RosterEdits, ArmyCommandNeedsADefinitionThatAllowsIt)
