@@ -18,6 +18,7 @@
 #include "shell/SettingsDialog.h"
 #include "views/GroupDefBrowser.h"
 #include "views/RosterGrid.h"
+#include "views/RosterGridModel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -141,8 +142,12 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     });
     connect(browser, &GroupDefBrowser::addGroupRequested, this, [this](const GroupDef& definition) {
         run([this, &definition] {
-            if (current)
-                current->addGroup(definition);
+            if (!current)
+                return;
+            // The new group's row becomes the selected one, so its options show at once.
+            const RosterEdits::Result added = current->addGroup(definition);
+            if (added.ok)
+                grid->selectRow(grid->model()->rowOf({QString::fromStdString(added.newGroupId), -1}));
         });
     });
 

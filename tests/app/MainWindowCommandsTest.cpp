@@ -9,6 +9,7 @@
 #include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "views/GroupDefBrowser.h"
+#include "views/RosterGrid.h"
 
 #include <QAction>
 #include <QDialog>
@@ -295,6 +296,9 @@ void MainWindowCommandsTest::requestedGroupIsAddedToTheShownRoster()
     QCOMPARE(document->roster().combatGroups.size(), std::size_t(7));
     QVERIFY(document->isModified());
     QCOMPARE(window.infoPanel()->total(QStringLiteral("Group count")), QStringLiteral("7"));
+    const RosterGridSelection selected = window.rosterGrid()->selection();
+    QCOMPARE(selected.groupId, QString::fromStdString(document->roster().combatGroups.back().id));
+    QCOMPARE(selected.unitIndex, -1);
 }
 
 void MainWindowCommandsTest::showDatafilesOpensTheBrowser()
