@@ -13,14 +13,21 @@ CombatGroup& GroupRebuilder::Rebuilt()
     return group;
 }
 
-std::string GroupRebuilder::OfferedOption(const CombatGroup& group, const std::string& key)
+// Roster files store option texts and roster links store their short hash ids; one search serves both.
+const Option* GroupRebuilder::FindOffered(const CombatGroup& group, const std::string& key)
 {
     for (const Option& option : group.availableOptions) {
         if (option.text == key || MakeHashId(option.text) == key) {
-            return option.text;
+            return &option;
         }
     }
-    return std::string();
+    return nullptr;
+}
+
+std::string GroupRebuilder::OfferedOption(const CombatGroup& group, const std::string& key)
+{
+    const Option* option = FindOffered(group, key);
+    return option != nullptr ? option->text : std::string();
 }
 
 void GroupRebuilder::Choose(const std::string& key, int unitIndex)
@@ -29,14 +36,14 @@ void GroupRebuilder::Choose(const std::string& key, int unitIndex)
     if (unitIndex >= 0 && static_cast<std::size_t>(unitIndex) >= group.units.size()) {
         return;
     }
-    const std::string optionName = OfferedOption(group, key);
-    if (optionName.empty()) {
+    const Option* offered = FindOffered(group, key);
+    if (offered == nullptr) {
         return;
     }
-    asked.Add(unitIndex, optionName);
+    asked.Add(unitIndex, offered->text);
     Unit* unit = unitIndex < 0 ? nullptr : &group.units[static_cast<std::size_t>(unitIndex)];
     const std::size_t before = unit != nullptr ? unit->options.size() : group.groupOptions.size();
-    group.SelectOptionByName(key, unit, &roster);
+    group.AddOption(*offered, unit, &roster);
     const std::size_t after = unit != nullptr ? unit->options.size() : group.groupOptions.size();
     if (after != before) {
         changed = true;

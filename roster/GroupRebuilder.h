@@ -8,6 +8,7 @@
 #include <vector>
 
 class CombatGroup;
+class Option;
 class Roster;
 
 // Chooses the stored options of one combat group of a roster, one by one, each judged against the group
@@ -24,6 +25,9 @@ public:
     // The text of the first option the group offers under the key (its text or short hash id); empty
     // when it offers none.
     static std::string OfferedOption(const CombatGroup& group, const std::string& key);
+    // The first option the group offers under the key; null when it offers none. Valid until the group's
+    // options change.
+    static const Option* FindOffered(const CombatGroup& group, const std::string& key);
     // Records the option of the key for the unit at unitIndex, for the group when it is negative; nothing
     // when the rebuilt group has no unit at that index or offers no option of the key.
     void Choose(const std::string& key, int unitIndex);
