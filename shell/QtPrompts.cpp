@@ -1,12 +1,12 @@
 #include "shell/QtPrompts.h"
 
+#include "shell/BusyCursorPause.h"
 #include "shell/LongTextDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <vector>
 
 namespace {
 
@@ -21,29 +21,6 @@ QString messageCaption()
 {
     return QApplication::applicationDisplayName();
 }
-
-// While a box waits for the user, the busy cursor of the work that asked is set aside, and put back
-// when the box closes.
-class BusyCursorPause {
-public:
-    BusyCursorPause()
-    {
-        while (const QCursor* cursor = QApplication::overrideCursor()) {
-            pausedCursors.push_back(*cursor);
-            QApplication::restoreOverrideCursor();
-        }
-    }
-    ~BusyCursorPause()
-    {
-        for (auto cursor = pausedCursors.rbegin(); cursor != pausedCursors.rend(); ++cursor)
-            QApplication::setOverrideCursor(*cursor);
-    }
-    BusyCursorPause(const BusyCursorPause&) = delete;
-    BusyCursorPause& operator=(const BusyCursorPause&) = delete;
-
-private:
-    std::vector<QCursor> pausedCursors;
-};
 
 // The confirmation boxes carry the caption the user knows from the program's questions.
 const QString confirmCaption = QStringLiteral("Confirm");

@@ -3,18 +3,14 @@
 #include "data/VHXMLTranslator.h"
 #include "files/VHFileHandler.h"
 #include "model/Roster.h"
-#include "shell/Preferences.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPixmap>
-#include <QPointer>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 
 namespace AppTestSupport {
 
@@ -35,37 +31,6 @@ bool loadFixtureRoster(const QString& relativePath, Roster& roster)
         QTest::qFail(message.constData(), __FILE__, __LINE__);
     }
     return result.ok;
-}
-
-TempSettingsStore::TempSettingsStore()
-{
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory.path());
-}
-
-TempSettingsStore::~TempSettingsStore()
-{
-    QSettings::setPath(
-        QSettings::IniFormat, QSettings::UserScope,
-        qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")));
-}
-
-QString TempSettingsStore::fileName() const
-{
-    const std::unique_ptr<QSettings> settings(Preferences::openSettings());
-    return settings->fileName();
-}
-
-QVariant TempSettingsStore::value(const QString& key) const
-{
-    QSettings settings(fileName(), QSettings::IniFormat);
-    return settings.value(QStringLiteral("Preferences/") + key);
-}
-
-void TempSettingsStore::setValue(const QString& key, const QVariant& value)
-{
-    QSettings settings(fileName(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Preferences/") + key, value);
-    settings.sync();
 }
 
 QString grabToPng(QWidget* widget, const QString& name)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TempSettingsStore.h"
+
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 
 class QWidget;
@@ -35,27 +36,6 @@ VHXMLTranslator& bundledReader();
 // Reads a roster file of the fixtures (path relative to tests/fixtures) with the bundled data; the test fails
 // when it cannot be read.
 bool loadFixtureRoster(const QString& relativePath, Roster& roster);
-
-// An empty store for the application's settings while it lives: Preferences::openSettings writes into a
-// temporary folder instead of the user's configuration.
-class TempSettingsStore {
-public:
-    TempSettingsStore();
-    ~TempSettingsStore();
-    TempSettingsStore(const TempSettingsStore&) = delete;
-    TempSettingsStore& operator=(const TempSettingsStore&) = delete;
-
-    QString folder() const { return directory.path(); }
-    // The INI file Preferences::openSettings uses.
-    QString fileName() const;
-    // A preference as the file holds it (group "Preferences"); an invalid value when it is missing.
-    QVariant value(const QString& key) const;
-    // Writes a preference by hand, as a user editing the file would.
-    void setValue(const QString& key, const QVariant& value);
-
-private:
-    QTemporaryDir directory;
-};
 
 // Grabs the widget, laid out and painted, into a PNG under the build folder ("screenshots/<name>.png")
 // and returns its path; empty when it could not be written.
