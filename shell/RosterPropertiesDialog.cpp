@@ -1,5 +1,6 @@
 #include "shell/RosterPropertiesDialog.h"
 
+#include "data/DataEntry.h"
 #include "data/VHXMLTranslator.h"
 #include "model/CombatGroup.h"
 #include "model/FieldGuide.h"
@@ -23,8 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -52,33 +51,6 @@ std::string toStd(const QString& text)
 QString escapeMnemonic(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-// The levels of a PL list text ("1,2,3,4"); anything that is not a positive whole number is left out.
-std::vector<int> priorityLevels(const std::string& text)
-{
-    std::vector<int> levels;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    for (const QString& part : fromStd(text).split(separators, Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int level = part.toInt(&ok);
-        if (ok && level > 0 && std::find(levels.begin(), levels.end(), level) == levels.end())
-            levels.push_back(level);
-    }
-    return levels;
-}
-
-// The ids an extension rules out: its exclude_ids split at commas and trimmed, empty ids left out, and
-// never its own id.
-std::set<std::string> excludedIds(const Extension& extension)
-{
-    std::set<std::string> ids;
-    for (const QString& part : fromStd(extension.exclude_ids).split(QLatin1Char(','))) {
-        const std::string id = toStd(part.trimmed());
-        if (!id.empty() && id != extension.id)
-            ids.insert(id);
-    }
-    return ids;
 }
 
 QLabel* makePictureBox(const QString& objectName, QWidget* parent)
@@ -114,6 +86,12 @@ QLabel* makeNameLabel(const QString& objectName, QWidget* parent)
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+// The picture file in the general picture folder; none without a folder or a file.
+QString picturePath(const QString& folder, const std::string& file)
+{
+    return folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file);
 }
 
 // The reasons the reader reported since it held that many entries, each on a line of its own.
@@ -343,7 +321,16 @@ void RosterPropertiesDialog::prepare(const Roster& roster, Mode mode)
                                                                                Qt::CaseInsensitive) == 0);
     selectRuleset(rulesetIndex);
     selectFaction(pick(factionCombo, lastFaction, fieldGuide.faction));
-    selectFieldGuide(pick(fieldGuideCombo, lastFieldGuide, fieldGuide.name));
+    // An edited roster's field guide is found by its code, which names it uniquely, else by its name.
+    const auto byCode =
+        std::find_if(fieldGuides.begin(), fieldGuides.end(),
+                     [&fieldGuide](const Entry& entry) { return entry.code == fromStd(fieldGuide.code); });
+    if (!newRoster && byCode != fieldGuides.end()) {
+        fieldGuideCombo->setCurrentIndex(static_cast<int>(byCode - fieldGuides.begin()));
+        selectFieldGuide(fieldGuideCombo->currentIndex());
+    } else {
+        selectFieldGuide(pick(fieldGuideCombo, lastFieldGuide, fieldGuide.name));
+    }
 
     nameEdit->setText(fromStd(roster.name));
     tvCombo->setCurrentText(QString::number(roster.GetTVLimit()));
@@ -385,17 +372,12 @@ void RosterPropertiesDialog::selectRuleset(int index)
 
 void RosterPropertiesDialog::fillFactions()
 {
-    std::vector<std::string> pictureFiles;
-    const std::vector<std::string> names = reader.GetFactionNames(selectedRuleset(), pictureFiles);
     const QString folder = pictureFolder();
-
     factions.clear();
     QStringList captions;
     std::vector<QString> paths;
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        const std::string file = index < pictureFiles.size() ? pictureFiles[index] : std::string();
-        Entry entry{fromStd(names[index]), QString(),
-                    folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file)};
+    for (const DataEntry& faction : reader.GetFactionEntries(selectedRuleset())) {
+        Entry entry{fromStd(faction.name), QString(), picturePath(folder, faction.picture)};
         captions << entry.name;
         paths.push_back(entry.picturePath);
         factions.push_back(std::move(entry));
@@ -417,18 +399,14 @@ void RosterPropertiesDialog::selectFaction(int index)
     QStringList captions;
     std::vector<QString> paths;
     if (valid) {
-        std::vector<std::string> pictureFiles;
-        std::vector<std::string> codes;
-        const std::vector<std::string> names = reader.GetFieldGuideNames(
-            selectedRuleset(), toStd(factions[static_cast<std::size_t>(index)].name), pictureFiles, codes);
         const QString folder = pictureFolder();
-        for (std::size_t entry = 0; entry < names.size(); ++entry) {
-            const std::string file = entry < pictureFiles.size() ? pictureFiles[entry] : std::string();
-            Entry fieldGuide{fromStd(names[entry]), entry < codes.size() ? fromStd(codes[entry]) : QString(),
-                             folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file)};
-            captions << fieldGuide.name;
-            paths.push_back(fieldGuide.picturePath);
-            fieldGuides.push_back(std::move(fieldGuide));
+        for (const DataEntry& fieldGuide : reader.GetFieldGuideEntries(
+                 selectedRuleset(), toStd(factions[static_cast<std::size_t>(index)].name))) {
+            Entry entry{fromStd(fieldGuide.name), fromStd(fieldGuide.code),
+                        picturePath(folder, fieldGuide.picture)};
+            captions << entry.name;
+            paths.push_back(entry.picturePath);
+            fieldGuides.push_back(std::move(entry));
         }
     }
     {
@@ -455,15 +433,15 @@ void RosterPropertiesDialog::selectFieldGuide(int index)
     if (currentMode == Mode::EditRoster) {
         // The roster keeps its field guide: its levels and options are those of its own copy, also when
         // the data set no longer holds that field guide.
-        offered =
-            priorityLevels(editedRoster.fieldGuide.pls.empty() ? "1,2,3,4" : editedRoster.fieldGuide.pls);
+        offered = editedRoster.fieldGuide.GetPLs();
         tags = editedRoster.fieldGuide.tags;
     } else if (entry) {
+        const std::string ruleset = selectedRuleset();
+        const std::string faction =
+            factionCombo->currentIndex() >= 0 ? toStd(factionCombo->currentText()) : std::string();
+        offered = reader.GetFieldGuidePLs(ruleset, faction, toStd(entry->code));
         std::string note;
-        const int factionIndex = factionCombo->currentIndex();
-        const std::string faction = factionIndex >= 0 ? toStd(factionCombo->currentText()) : std::string();
-        offered = priorityLevels(
-            reader.GetFieldGuideDetails(selectedRuleset(), faction, toStd(entry->code), note, tags));
+        reader.GetFieldGuideDetails(ruleset, faction, toStd(entry->code), note, tags);
     }
     fillPriorityLevels(offered, previousLevel);
     fillRosterOptions(tags);
@@ -540,7 +518,7 @@ void RosterPropertiesDialog::updateExtensions()
     for (int index = 0; index < count; ++index) {
         const Extension& extension = extensions[static_cast<std::size_t>(index)];
         if (extensionList->item(index)->checkState() == Qt::Checked && excluded.count(extension.id) == 0)
-            excluded.merge(excludedIds(extension));
+            excluded.merge(extension.GetExcludedIds());
     }
     for (int index = 0; index < count; ++index) {
         QListWidgetItem* item = extensionList->item(index);
