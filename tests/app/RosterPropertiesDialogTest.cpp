@@ -51,6 +51,7 @@ private slots:
     void editModeChangedOptionOrExtensionRebuildsTheRoster();
     void editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions();
     void newRosterWithoutAnyArmyKeepsTheDialogOpen();
+    void rememberedEntriesBeyondAChangedDataFolderFallBackToTheFirst();
     void cancelWritesNothing();
     void looksLikeADialog();
 
@@ -658,6 +659,35 @@ void RosterPropertiesDialogTest::newRosterWithoutAnyArmyKeepsTheDialogOpen()
     Roster roster;
     QVERIFY(!dialog.writeBack(roster));
     dialog.reject();
+}
+
+void RosterPropertiesDialogTest::rememberedEntriesBeyondAChangedDataFolderFallBackToTheFirst()
+{
+    QTemporaryDir wide;
+    writeDataFolder(wide, R"(<rulesets><armies name="Test"><period>p</period>
+        <faction name="F1"><army name="G1" code="G1"/></faction>
+        <faction name="F2"><army name="G2" code="G2"/><army name="G3" code="G3"/></faction>
+        </armies></rulesets>)");
+    QTemporaryDir narrow;
+    writeDataFolder(narrow, R"(<rulesets><armies name="Test"><period>p</period>
+        <faction name="N1"><army name="H1" code="H1"/></faction></armies></rulesets>)");
+    VHXMLTranslator reader((wide.path() + "/").toStdString());
+    RosterPropertiesDialog dialog(reader, preferences);
+    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    choose(child<QComboBox>(&dialog, "factionCombo"), "F2");
+    choose(child<QComboBox>(&dialog, "fieldGuideCombo"), "G3");
+    dialog.reject();
+
+    reader.SetDataPath((narrow.path() + "/").toStdString());
+    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    QCOMPARE(child<QComboBox>(&dialog, "factionCombo")->currentText(), QStringLiteral("N1"));
+    QCOMPARE(child<QComboBox>(&dialog, "fieldGuideCombo")->currentText(), QStringLiteral("H1"));
+    QCOMPARE(child<QLabel>(&dialog, "fieldGuideName")->text(), QStringLiteral("H1"));
+    QCOMPARE(child<PictureRow>(&dialog, "fieldGuidePictures")->currentRow(), 0);
+    dialog.accept();
+    Roster roster;
+    QVERIFY(dialog.writeBack(roster));
+    QCOMPARE(roster.fieldGuide.code, std::string("H1"));
 }
 
 void RosterPropertiesDialogTest::cancelWritesNothing()
