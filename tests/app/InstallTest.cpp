@@ -49,11 +49,11 @@ void InstallTest::initTestCase()
 void InstallTest::installsProgramDataAndDesktopFiles()
 {
     const QDir root(prefix.path());
-    for (const QString& file :
+    for (const char* file :
          {"bin/vornhald", "bin/vornhald-stamper", "share/vornhald/xml/rulesets.xml",
           "share/vornhald/xml_kb5/rulesets.xml", "share/vornhald/exported_rosters/roster.xsl",
           "share/vornhald/templates/summary.html", "share/icons/hicolor/scalable/apps/vornhald.svg"})
-        QVERIFY2(QFile::exists(root.filePath(file)), qPrintable(file));
+        QVERIFY2(QFile::exists(root.filePath(QString::fromUtf8(file))), file);
 
     const QByteArray desktop = fileText(root.filePath(QStringLiteral("share/applications/vornhald.desktop")));
     QVERIFY(desktop.contains("\nExec=vornhald %u\n"));

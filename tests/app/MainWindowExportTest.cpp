@@ -89,8 +89,8 @@ void MainWindowExportTest::htmlExportWritesBesideTheDocumentAndOpensThePage()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     QVERIFY(document.contains("href=\"" + styleSheet.toUtf8() + "\""));
-    for (const QString& copied : {"roster.xsl", "roster.css", "shortroster.xsl", "shortroster.css"})
-        QVERIFY2(QFile::exists(target.filePath(copied)), qPrintable(copied));
+    for (const char* copied : {"roster.xsl", "roster.css", "shortroster.xsl", "shortroster.css"})
+        QVERIFY2(QFile::exists(target.filePath(QString::fromUtf8(copied))), copied);
     QCOMPARE(document.contains(" photo=\""), pictures);
     if (!pictures)
         QVERIFY(!QDir(target.filePath(QStringLiteral("images"))).exists());
