@@ -42,6 +42,7 @@ private slots:
     void cancelledNewRosterKeepsTheSelectedTab();
     void descriptionPlaceholderIsNeverStored();
     void renameCancelledKeepsTheName();
+    void numbersAreShownSigned();
     void exportToForumShowsTheDialog();
     void preferencesAreWrittenReadBackAndApplied();
     void propertiesReplaceTheRosterOnlyOnOk();
@@ -225,6 +226,17 @@ void MainWindowCommandsTest::renameCancelledKeepsTheName()
     harness.prompts.inputs.enqueue(QStringLiteral("Clicked"));
     QTest::mouseClick(harness.window->infoPanel()->rosterBox(), Qt::LeftButton, {}, QPoint(20, 8));
     QCOMPARE(harness.window->rosterTabs()->tabText(0), QStringLiteral("Clicked(AC-CL)"));
+}
+
+void MainWindowCommandsTest::numbersAreShownSigned()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    Roster changed = harness.window->currentDocument()->roster();
+    changed.tvLimit = -250;
+    harness.window->currentDocument()->replaceRoster(changed);
+    QCOMPARE(harness.window->infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/-250"));
 }
 
 void MainWindowCommandsTest::exportToForumShowsTheDialog()
