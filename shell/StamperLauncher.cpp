@@ -15,6 +15,15 @@ const QString stamperName = QStringLiteral("vornhald-stamper");
 
 StamperLauncher::StamperLauncher(QObject* parent) : QObject(parent) {}
 
+StamperLauncher::~StamperLauncher()
+{
+    for (QProcess* process : findChildren<QProcess*>()) {
+        disconnect(process, nullptr, this, nullptr);
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(60000);
+    }
+}
+
 QString StamperLauncher::findStamper()
 {
     QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(stamperName)};

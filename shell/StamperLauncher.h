@@ -12,6 +12,8 @@ class StamperLauncher : public QObject {
     Q_OBJECT
 public:
     explicit StamperLauncher(QObject* parent = nullptr);
+    // A stamper still at work when the program ends is let finish its PDF.
+    ~StamperLauncher() override;
 
     // vornhald-stamper beside the program, else in the build tree; empty when neither exists.
     static QString findStamper();

@@ -50,6 +50,7 @@ private slots:
     void stamperFailureShowsTheStampersMessage();
     void pdfOverwriteCancelledKeepsTheOldFile();
     void realStamperWritesThePdf();
+    void stamperAtWorkFinishesWhenTheProgramEnds();
 };
 
 void MainWindowExportTest::htmlExportWritesBesideTheDocumentAndOpensThePage_data()
@@ -255,6 +256,21 @@ void MainWindowExportTest::realStamperWritesThePdf()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QCOMPARE(harness.prompts.log, QStringList{QString()});
+}
+
+void MainWindowExportTest::stamperAtWorkFinishesWhenTheProgramEnds()
+{
+    QTemporaryDir tools;
+    const QString slow = tools.filePath(QStringLiteral("slow-stamper"));
+    writeFile(slow, "#!/bin/sh\nsleep 0.3\necho done > \"$(dirname \"$0\")/finished.txt\"\n");
+    QFile::setPermissions(slow, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ScriptedPrompts prompts;
+    {
+        StamperLauncher launcher;
+        QVERIFY(launcher.start(slow, {}, QStringLiteral("cannot start")));
+    }
+    QVERIFY(QFile::exists(tools.filePath(QStringLiteral("finished.txt"))));
+    QVERIFY(prompts.log.isEmpty());
 }
 
 QTEST_MAIN(MainWindowExportTest)
