@@ -322,6 +322,12 @@ void MainWindowCommandsTest::showDatafilesOpensTheBrowser()
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QVERIFY(!browser->isModal());
+
+    // Its PDF of every card goes through the window's PDF export: the save dialog comes first.
+    harness.prompts.fileNames.enqueue(QString());
+    emit browser->exportPdfRequested(Roster());
+    QCOMPARE(harness.prompts.log, QStringList{QString()});
+    QVERIFY(harness.prompts.presets.last().endsWith(QStringLiteral("/New Roster.pdf")));
     browser->close();
 }
 
