@@ -479,6 +479,8 @@ void MainWindow::newRoster()
         return;
     }
     addDocument(std::move(roster), QString());
+    // A new roster exists nowhere but here until it is saved.
+    documents.back()->setModified(true);
     updateViews(rosterCount() - 1);
 }
 

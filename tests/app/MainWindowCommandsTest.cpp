@@ -40,6 +40,7 @@ private slots:
     void exitAsksOnlyWithUnsavedChanges_data();
     void exitAsksOnlyWithUnsavedChanges();
     void cancelledNewRosterKeepsTheSelectedTab();
+    void newRosterIsSelectedAndUnsaved();
     void descriptionPlaceholderIsNeverStored();
     void renameCancelledKeepsTheName();
     void numbersAreShownSigned();
@@ -178,6 +179,23 @@ void MainWindowCommandsTest::cancelledNewRosterKeepsTheSelectedTab()
     QCOMPARE(window.rosterCount(), 3);
     QCOMPARE(window.rosterTabs()->currentIndex(), 1);
     QCOMPARE(window.currentDocument(), window.document(1));
+}
+
+void MainWindowCommandsTest::newRosterIsSelectedAndUnsaved()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    // The dialog's first field guide, as it stands, makes the new roster.
+    AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    window.newRosterAction()->trigger();
+    QCOMPARE(window.rosterCount(), 2);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 1);
+    QCOMPARE(window.currentDocument(), window.document(1));
+    QVERIFY(window.currentDocument()->fileName().isEmpty());
+    QVERIFY(window.currentDocument()->isModified());
+    QVERIFY(window.rosterTabs()->tabText(1).startsWith(QStringLiteral("New Roster(")));
 }
 
 void MainWindowCommandsTest::descriptionPlaceholderIsNeverStored()
