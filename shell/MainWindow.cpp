@@ -13,6 +13,7 @@
 #include "shell/Preferences.h"
 #include "shell/Prompts.h"
 #include "shell/RosterDocument.h"
+#include "shell/RosterFileCommands.h"
 #include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "shell/SettingsDialog.h"
@@ -42,9 +43,6 @@ const QString MainWindow::caption = QStringLiteral("Vornhald V0.54");
 
 namespace {
 
-const QString openFilter = QStringLiteral("Vornhald Rosters (*.vhr);;Any file (*)");
-const QString saveFilter = QStringLiteral("Vornhald files (*.vhr);;All files (*)");
-
 std::string toPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -55,20 +53,10 @@ QString fromModel(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The first line is the message the player knows; the reason the library gave follows it.
-QString withReason(const QString& message, const std::string& reason)
+void showWarnings(const QStringList& warnings)
 {
-    return reason.empty() ? message : message + QLatin1Char('\n') + fromModel(reason);
-}
-
-void showWarnings(const std::vector<std::string>& warnings)
-{
-    if (warnings.empty())
-        return;
-    QStringList lines;
-    for (const std::string& warning : warnings)
-        lines << fromModel(warning);
-    prompts().information(lines.join(QLatin1Char('\n')));
+    if (!warnings.isEmpty())
+        prompts().information(warnings.join(QLatin1Char('\n')));
 }
 
 // What a load of the data set skipped, once: the messages the player is told of at once, then every entry.
@@ -521,52 +509,34 @@ void MainWindow::closeRoster()
 
 void MainWindow::openRoster()
 {
-    const QString path = prompts().openFileName(QString(), QString(), openFilter);
+    const QString path = prompts().openFileName(QString(), QString(), RosterFileCommands::openFilter);
     if (!path.isEmpty())
         openRosterFile(path);
 }
 
 bool MainWindow::openRosterFile(const QString& path)
 {
-    Roster roster;
-    VHRosterLoadResult result;
-    const std::size_t reportBefore = translator.GetLoadReport().Size();
-    {
-        TAutoHourglass busy;
-        VHFileHandler handler(xmlFolder(), preferences.imageFolders());
-        result = handler.LoadRoster(&roster, toPath(path), &translator);
-    }
-    showWarnings(translator.GetLoadReport().MessagesSince(reportBefore));
-    if (!result.ok) {
-        prompts().information(withReason(QStringLiteral("Open failed"), result.error));
+    std::optional<RosterFileCommands::Opened> opened =
+        RosterFileCommands(translator, preferences).openFile(path);
+    if (!opened)
         return false;
-    }
-    addDocument(std::move(roster), QFileInfo(path).absoluteFilePath());
+    addDocument(std::move(opened->roster), QFileInfo(path).absoluteFilePath());
     updateViews(rosterCount() - 1);
-    showWarnings(result.warnings);
+    showWarnings(opened->warnings);
     return true;
 }
 
 bool MainWindow::openRosterText(const QString& text)
 {
-    Roster roster;
-    VHRosterLoadResult result;
-    const std::size_t reportBefore = translator.GetLoadReport().Size();
-    {
-        TAutoHourglass busy;
-        VHFileHandler handler(xmlFolder(), preferences.imageFolders());
-        result = handler.OpenRoster(&roster, toPath(text), &translator);
-    }
-    showWarnings(translator.GetLoadReport().MessagesSince(reportBefore));
-    if (!result.ok) {
-        prompts().information(withReason(QStringLiteral("Unable to open file ") + text, result.error));
+    std::optional<RosterFileCommands::Opened> opened =
+        RosterFileCommands(translator, preferences).openText(text);
+    if (!opened)
         return false;
-    }
     // A roster read from a file keeps the file, so that Save writes it in place.
     const QFileInfo file(text);
-    addDocument(std::move(roster), file.isFile() ? file.absoluteFilePath() : QString());
+    addDocument(std::move(opened->roster), file.isFile() ? file.absoluteFilePath() : QString());
     updateViews(rosterCount() - 1);
-    showWarnings(result.warnings);
+    showWarnings(opened->warnings);
     return true;
 }
 
@@ -598,37 +568,15 @@ void MainWindow::saveAs()
 {
     if (!current)
         return;
-    QString folder = current->fileName().isEmpty() ? QString::fromStdString(Platform().DocumentsFolder())
-                                                   : QFileInfo(current->fileName()).absolutePath();
-    const QString proposed = QDir(folder).filePath(
-        QString::fromStdString(VHFileHandler::ProposedExportFileName(current->roster().name, "vhr")));
-    QString path = prompts().saveFileName(QString(), proposed, saveFilter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".vhr");
-    if (QFileInfo::exists(path) && !prompts().confirmOkCancel(QStringLiteral("File exists, overwrite?")))
-        return;
-    if (saveRosterTo(path))
-        current->setFileName(QFileInfo(path).absoluteFilePath());
+    const QString path = RosterFileCommands::askSaveAsPath(current->roster(), current->fileName());
+    if (!path.isEmpty() && saveRosterTo(path))
+        current->setFileName(path);
 }
 
 bool MainWindow::saveRosterTo(const QString& path)
 {
-    if (!current)
+    if (!current || !RosterFileCommands(translator, preferences).save(current->roster(), path))
         return false;
-    SaveResult saved;
-    {
-        TAutoHourglass busy;
-        VHFileHandler handler(xmlFolder(), preferences.imageFolders());
-        // The writer fills in a missing picture on the roster it is given; the document's own stays as it is.
-        Roster written = current->roster();
-        saved = handler.SaveRoster(&written, toPath(path));
-    }
-    if (!saved.ok) {
-        prompts().information(withReason(QStringLiteral("Save failed"), saved.reason));
-        return false;
-    }
     current->setModified(false);
     return true;
 }

@@ -1,0 +1,109 @@
+#include "shell/RosterFileCommands.h"
+
+#include "data/VHXMLTranslator.h"
+#include "files/VHFileHandler.h"
+#include "model/TAutoHourglass.h"
+#include "platform/VHPlatform.h"
+#include "shell/Preferences.h"
+#include "shell/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString RosterFileCommands::openFilter = QStringLiteral("Vornhald Rosters (*.vhr);;Any file (*)");
+
+namespace {
+
+const QString saveFilter = QStringLiteral("Vornhald files (*.vhr);;All files (*)");
+
+std::string toPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// The first line is the message the player knows; the reason the library gave follows it.
+QString withReason(const QString& message, const std::string& reason)
+{
+    return reason.empty() ? message : message + QLatin1Char('\n') + QString::fromStdString(reason);
+}
+
+QStringList texts(const std::vector<std::string>& lines)
+{
+    QStringList result;
+    for (const std::string& line : lines)
+        result << QString::fromStdString(line);
+    return result;
+}
+
+} // namespace
+
+RosterFileCommands::RosterFileCommands(VHXMLTranslator& dataReader, const Preferences& prefs)
+    : reader(dataReader), preferences(prefs)
+{}
+
+std::optional<RosterFileCommands::Opened> RosterFileCommands::openFile(const QString& path)
+{
+    return open(path, false);
+}
+
+std::optional<RosterFileCommands::Opened> RosterFileCommands::openText(const QString& text)
+{
+    return open(text, true);
+}
+
+std::optional<RosterFileCommands::Opened> RosterFileCommands::open(const QString& source, bool asLink)
+{
+    Opened opened;
+    VHRosterLoadResult result;
+    const std::size_t reportBefore = reader.GetLoadReport().Size();
+    {
+        TAutoHourglass busy;
+        VHFileHandler handler(toPath(preferences.xmlDir()), preferences.imageFolders());
+        result = asLink ? handler.OpenRoster(&opened.roster, toPath(source), &reader)
+                        : handler.LoadRoster(&opened.roster, toPath(source), &reader);
+    }
+    // What the data reader could not read on the way is told at once, as it always was.
+    const QStringList readerMessages = texts(reader.GetLoadReport().MessagesSince(reportBefore));
+    if (!readerMessages.isEmpty())
+        prompts().information(readerMessages.join(QLatin1Char('\n')));
+    if (!result.ok) {
+        const QString message =
+            asLink ? QStringLiteral("Unable to open file ") + source : QStringLiteral("Open failed");
+        prompts().information(withReason(message, result.error));
+        return std::nullopt;
+    }
+    opened.warnings = texts(result.warnings);
+    return opened;
+}
+
+bool RosterFileCommands::save(const Roster& roster, const QString& path)
+{
+    SaveResult saved;
+    {
+        TAutoHourglass busy;
+        VHFileHandler handler(toPath(preferences.xmlDir()), preferences.imageFolders());
+        // The writer fills in a missing picture on the roster it is given; the caller's stays as it is.
+        Roster written = roster;
+        saved = handler.SaveRoster(&written, toPath(path));
+    }
+    if (!saved.ok)
+        prompts().information(withReason(QStringLiteral("Save failed"), saved.reason));
+    return saved.ok;
+}
+
+QString RosterFileCommands::askSaveAsPath(const Roster& roster, const QString& currentFile)
+{
+    const QString folder = currentFile.isEmpty() ? QString::fromStdString(Platform().DocumentsFolder())
+                                                 : QFileInfo(currentFile).absolutePath();
+    const QString proposed = QDir(folder).filePath(
+        QString::fromStdString(VHFileHandler::ProposedExportFileName(roster.name, "vhr")));
+    QString path = prompts().saveFileName(QString(), proposed, saveFilter);
+    if (path.isEmpty())
+        return path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".vhr");
+    if (QFileInfo::exists(path) && !prompts().confirmOkCancel(QStringLiteral("File exists, overwrite?")))
+        return QString();
+    return QFileInfo(path).absoluteFilePath();
+}
