@@ -94,8 +94,13 @@ RosterInfoPanel::RosterInfoPanel(QWidget* parent)
     for (int index = 0; index < totalKeys.size(); ++index)
         setTotal(index, totalKeys[index], QString());
     totals->setMinimumWidth(170);
+    totals->setMaximumWidth(230);
 
     messages->setObjectName(QStringLiteral("messageList"));
+    // A long message wraps rather than hiding behind a scroll bar.
+    messages->setWordWrap(true);
+    messages->setResizeMode(QListView::Adjust);
+    messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = messages->palette();
     palette.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
     messages->setPalette(palette);

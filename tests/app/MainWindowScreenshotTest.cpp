@@ -63,10 +63,13 @@ void MainWindowScreenshotTest::writesTheEmptyWindowAndARosterWithMessages()
     QTRY_VERIFY(window.started());
     QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-empty")).isEmpty());
 
-    prompts.fileNames.enqueue(AppTestSupport::fixturePath(QStringLiteral("e2e/army-command-two-groups/roster.vhr")));
+    prompts.fileNames.enqueue(
+        AppTestSupport::fixturePath(QStringLiteral("e2e/army-command-two-groups/roster.vhr")));
     window.openAction()->trigger();
     QCOMPARE(window.rosterCount(), 1);
     QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-messages")).isEmpty());
+    window.resize(1024, 680);
+    QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-small")).isEmpty());
 }
 
 QTEST_MAIN(MainWindowScreenshotTest)
