@@ -585,8 +585,10 @@ void MainWindow::exportForum()
 {
     if (!current)
         return;
-    ForumExportDialog dialog(this);
-    dialog.execute(current->roster(), preferences.exportEnvironment(caption));
+    // One dialog for the run: the flavour the player picked stays picked.
+    if (!forumDialog)
+        forumDialog = new ForumExportDialog(this);
+    forumDialog->execute(current->roster(), preferences.exportEnvironment(caption));
 }
 
 void MainWindow::exportHtml(const QString& style)

@@ -10,6 +10,7 @@
 
 class DataFilesDialog;
 class ExportCommands;
+class ForumExportDialog;
 class GroupDefBrowser;
 class Preferences;
 class QAction;
@@ -136,6 +137,7 @@ private:
     ExportCommands* exports;
     RosterPropertiesDialog* properties = nullptr;
     DataFilesDialog* dataFilesBrowser = nullptr;
+    ForumExportDialog* forumDialog = nullptr;
     QTabBar* tabs = nullptr;
     RosterInfoPanel* info = nullptr;
     GroupDefBrowser* browser = nullptr;
