@@ -94,7 +94,6 @@ RosterInfoPanel::RosterInfoPanel(QWidget* parent)
     for (int index = 0; index < totalKeys.size(); ++index)
         setTotal(index, totalKeys[index], QString());
     totals->setMinimumWidth(170);
-    totals->setMaximumWidth(230);
 
     messages->setObjectName(QStringLiteral("messageList"));
     // A long message wraps rather than hiding behind a scroll bar.
