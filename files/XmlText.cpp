@@ -39,18 +39,19 @@ bool XmlText::IsXmlChar(std::uint32_t c)
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
 }
 
-std::string XmlText::Safe(const std::string& text)
+bool XmlText::NeedsCleaning(const std::string& text)
 {
-    // Most texts are plain: they are answered as they are.
-    bool plain = true;
     for (const char character : text) {
         const auto byte = static_cast<unsigned char>(character);
-        if (byte >= 0x80 || (byte < 0x20 && byte != 0x9 && byte != 0xA && byte != 0xD)) {
-            plain = false;
-            break;
-        }
+        if (byte >= 0x80 || (byte < 0x20 && byte != 0x9 && byte != 0xA && byte != 0xD))
+            return true;
     }
-    if (plain)
+    return false;
+}
+
+std::string XmlText::Safe(const std::string& text)
+{
+    if (!NeedsCleaning(text))
         return text;
     std::string safe;
     safe.reserve(text.size());

@@ -12,6 +12,9 @@ public:
     // feed and carriage return; U+FFFE and U+FFFF) and every byte that is not part of a UTF-8 sequence
     // replaced by U+FFFD.
     static std::string Safe(const std::string& text);
+    // Whether Safe would change anything or has to look closer: a byte past ASCII or a control character
+    // other than tab, line feed and carriage return. False for the plain texts most are.
+    static bool NeedsCleaning(const std::string& text);
     // Decodes the UTF-8 sequence at position and moves past it; false for a malformed one (also an
     // overlong form, a surrogate or a value past U+10FFFF, which XML parsers refuse as well).
     static bool NextCodePoint(const std::string& text, std::size_t& position, std::uint32_t& codePoint);

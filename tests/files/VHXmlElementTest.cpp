@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, XmlElementUnsafeText,
     testing::Values(UnsafeCase{"ControlCharacters", std::string("Bell\x01\x07 Army\x1F\x0B\x0C"),
                                "Bell Army"},
+                    UnsafeCase{"OnlyControlCharacters", std::string("\x01\x02"), ""},
                     UnsafeCase{"NulByte", std::string("a\0b", 3), "ab"},
                     UnsafeCase{"LoneContinuationByte",
                                "caf\x80"
