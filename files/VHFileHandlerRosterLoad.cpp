@@ -250,7 +250,8 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     // Kept as it is, but told: a link of the roster would not open until another PL is chosen.
     if (!loaded.fieldGuide.OffersPL(loaded.pl)) {
         result.warnings.push_back("PL " + std::to_string(loaded.pl) + " is not offered by field guide " +
-                                  Quoted(loaded.fieldGuide.code) + "; choose a PL in the roster's properties.");
+                                  Quoted(loaded.fieldGuide.code) +
+                                  "; choose a PL in the roster's properties.");
     }
     // The picture's folder and default come from the new field guide; the stored name then wins.
     const std::string pictureName = root.attribute("imagename").value();
