@@ -6,6 +6,7 @@
 #include "files/VHRosterReading.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
 #include <map>
@@ -277,6 +278,8 @@ private:
     // command of a group that cannot have it) is cleared as in any other group.
     bool ReadGroupItems(const std::vector<LinkItem>& items)
     {
+        // Groups read earlier do not change again: their counts for the option limits are taken once.
+        const RosterOptionCounts counts(roster);
         for (const LinkItem& item : items) {
             if (item.key == "cg") {
                 ReadGroup(item.value);

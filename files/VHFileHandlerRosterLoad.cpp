@@ -8,6 +8,7 @@
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +149,8 @@ bool IsPictureName(const std::string& name)
 
 void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, std::vector<std::string>& warnings)
 {
+    // Groups read earlier do not change again: their counts for the option limits are taken once.
+    const RosterOptionCounts counts(roster);
     const pugi::xml_node groups = rosterElement.child("combatgroups");
     for (pugi::xml_node element = groups.child("combatgroup"); element;
          element = element.next_sibling("combatgroup")) {

@@ -1,6 +1,7 @@
 #include "files/VHGroupRebuilder.h"
 
 #include "model/Roster.h"
+#include "model/VHHelpers.h"
 
 CombatGroup& VHGroupRebuilder::Rebuilt()
 {
@@ -12,6 +13,8 @@ CombatGroup& VHGroupRebuilder::Rebuilt()
     return group;
 }
 
+// A file or link chooses a group's options mostly in the order the rebuild re-chooses them: each new one
+// then comes last, and the rebuild that follows its choice is made by judging and applying it alone.
 void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
 {
     CombatGroup& group = Rebuilt();
@@ -19,10 +22,28 @@ void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
         return;
     }
     Unit* unit = unitIndex < 0 ? nullptr : &group.units[static_cast<std::size_t>(unitIndex)];
-    const std::size_t before = unit != nullptr ? unit->options.size() : group.groupOptions.size();
-    group.SelectOptionByName(key, unit, &roster);
-    const std::size_t after = unit != nullptr ? unit->options.size() : group.groupOptions.size();
-    if (after != before) {
+    // The search of CombatGroup::SelectOptionByName.
+    const Option* option = nullptr;
+    for (const Option& offered : group.availableOptions) {
+        if (offered.text == key || MakeHashId(offered.text) == key) {
+            option = &offered;
+            break;
+        }
+    }
+    if (option == nullptr) {
+        return;
+    }
+    std::vector<Option>& chosen = unit != nullptr ? unit->options : group.groupOptions;
+    const std::size_t before = chosen.size();
+    // A unit's options stay sorted by apply order: the new one went last unless one of a later order
+    // stands before it.
+    const bool goesLast =
+        unit == nullptr || before == 0 || chosen.back().GetApplyOrder() <= option->GetApplyOrder();
+    group.AddOption(*option, unit, &roster);
+    if (chosen.size() == before) {
+        return;
+    }
+    if (!goesLast || !group.RefreshLastChoice(unit, &roster)) {
         changed = true;
     }
 }

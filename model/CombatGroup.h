@@ -112,8 +112,17 @@ public:
     // available. Unit ids change; user names and unit numbers survive by position. Without a roster no
     // option is available.
     void Refresh(Roster* roster);
+    // What Refresh gives, for a group rebuilt last and changed since only by user names and numbers and by
+    // one option recorded at the end of the unit's options (of the group's options when null): when that
+    // option is the last one the rebuild would re-choose, and no chosen option moves a unit that holds
+    // options, the rebuild would re-choose every other option exactly as the last one did, so the new
+    // option alone is judged and applied. False, with nothing changed, when that does not hold.
+    bool RefreshLastChoice(Unit* unit, Roster* roster);
 
 private:
-    // Inserts the option into the unit's list by apply order, or appends it to the group's options.
-    void RecordOption(const Option& option, Unit* unit);
+    // Inserts the option into the unit's list by apply order, or appends it to the group's options; returns
+    // the recorded copy.
+    Option& RecordOption(Option option, Unit* unit);
+    // ReapplyUnitOptions for the rebuild's own remembered list, whose options are taken over.
+    void RechooseUnitOptions(std::vector<Option>& remembered, Unit* unit, Roster* roster);
 };
