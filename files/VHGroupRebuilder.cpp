@@ -13,8 +13,8 @@ CombatGroup& VHGroupRebuilder::Rebuilt()
     return group;
 }
 
-// A file or link chooses a group's options mostly in the order the rebuild re-chooses them: each new one
-// then comes last, and the rebuild that follows its choice is made by judging and applying it alone.
+// A file or link mostly chooses a group's options in the order the rebuild re-chooses them: each new one
+// then comes last, and its choice and the rebuild after it come down to judging and applying it alone.
 void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
 {
     CombatGroup& group = Rebuilt();
@@ -30,20 +30,13 @@ void VHGroupRebuilder::Choose(const std::string& key, int unitIndex)
             break;
         }
     }
-    if (option == nullptr) {
+    if (option == nullptr || group.ChooseAsLast(*option, unit, &roster)) {
         return;
     }
-    std::vector<Option>& chosen = unit != nullptr ? unit->options : group.groupOptions;
+    const std::vector<Option>& chosen = unit != nullptr ? unit->options : group.groupOptions;
     const std::size_t before = chosen.size();
-    // A unit's options stay sorted by apply order: the new one went last unless one of a later order
-    // stands before it.
-    const bool goesLast =
-        unit == nullptr || before == 0 || chosen.back().GetApplyOrder() <= option->GetApplyOrder();
     group.AddOption(*option, unit, &roster);
-    if (chosen.size() == before) {
-        return;
-    }
-    if (!goesLast || !group.RefreshLastChoice(unit, &roster)) {
+    if (chosen.size() != before) {
         changed = true;
     }
 }

@@ -10,7 +10,7 @@ class Roster;
 // the group as the earlier choices have left it: the group is rebuilt before every choice that follows a
 // change, and once more when the group is done. A rebuild with nothing changed since the last one gives
 // the same group, so it is left out; a group is always rebuilt at least once. A choice that the rebuild
-// would re-choose last is rebuilt by judging and applying it alone (CombatGroup::RefreshLastChoice).
+// would re-choose last is rebuilt by judging and applying it alone (CombatGroup::ChooseAsLast).
 class VHGroupRebuilder {
 public:
     VHGroupRebuilder(Roster& roster, std::size_t groupIndex) : roster(roster), groupIndex(groupIndex) {}

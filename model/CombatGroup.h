@@ -112,12 +112,12 @@ public:
     // available. Unit ids change; user names and unit numbers survive by position. Without a roster no
     // option is available.
     void Refresh(Roster* roster);
-    // What Refresh gives, for a group rebuilt last and changed since only by user names and numbers and by
-    // one option recorded at the end of the unit's options (of the group's options when null): when that
-    // option is the last one the rebuild would re-choose, and no chosen option moves a unit that holds
-    // options, the rebuild would re-choose every other option exactly as the last one did, so the new
-    // option alone is judged and applied. False, with nothing changed, when that does not hold.
-    bool RefreshLastChoice(Unit* unit, Roster* roster);
+    // AddOption followed by Refresh, for a group that was rebuilt last and changed since only in user names
+    // and numbers, when the option would be the last one the rebuild re-chooses and no chosen option moves
+    // a unit that holds options: the rebuild would then re-choose every other option exactly as the last
+    // one did, so the option alone is judged and applied. False, with nothing changed, when that does not
+    // hold.
+    bool ChooseAsLast(const Option& option, Unit* unit, Roster* roster);
 
 private:
     // Inserts the option into the unit's list by apply order, or appends it to the group's options; returns

@@ -206,49 +206,52 @@ void CombatGroup::Refresh(Roster* roster)
 
 namespace {
 
-// Whether the options leave every unit below the given position where it is: they add units only
-// behind it (a "unit" addition puts its unit before position "pos", at the end when there is none)
-// and take none away.
-bool KeepsUnitsBelow(const std::vector<Option>& chosen, std::size_t keptPositions)
+// Whether the option leaves every unit below the given position where it is: it adds units only behind
+// it (a "unit" addition puts its unit before position "pos", at the end when there is none) and takes
+// none away.
+bool KeepsUnitsBelow(const Option& option, std::size_t keptPositions)
 {
-    for (const Option& option : chosen) {
-        for (const Operation& operation : option.operations) {
-            for (const Target& target : operation.targets) {
-                if (target.kind != "unit") {
-                    continue;
-                }
-                if (operation.type == "remove" || operation.type == "delete" ||
-                    operation.type == "removeOne") {
-                    return false;
-                }
-                const int position = target.GetIntAttribute("pos", 99);
-                if (operation.type == "add" && position >= 0 &&
-                    static_cast<std::size_t>(position) < keptPositions) {
-                    return false;
-                }
+    for (const Operation& operation : option.operations) {
+        for (const Target& target : operation.targets) {
+            if (target.kind != "unit") {
+                continue;
+            }
+            if (operation.type == "remove" || operation.type == "delete" || operation.type == "removeOne") {
+                return false;
+            }
+            const int position = target.GetIntAttribute("pos", 99);
+            if (operation.type == "add" && position >= 0 &&
+                static_cast<std::size_t>(position) < keptPositions) {
+                return false;
             }
         }
     }
     return true;
 }
 
+bool KeepUnitsBelow(const std::vector<Option>& chosen, std::size_t keptPositions)
+{
+    return std::all_of(chosen.begin(), chosen.end(), [keptPositions](const Option& option) {
+        return KeepsUnitsBelow(option, keptPositions);
+    });
+}
+
 } // namespace
 
-bool CombatGroup::RefreshLastChoice(Unit* unit, Roster* roster)
+bool CombatGroup::ChooseAsLast(const Option& option, Unit* unit, Roster* roster)
 {
-    std::vector<Option>& chosen = unit != nullptr ? unit->options : groupOptions;
-    if (chosen.empty() || roster == nullptr) {
+    if (roster == nullptr) {
         return false;
     }
-    const bool applyLast = unit == nullptr && chosen.back().applyLast;
-    if (!applyLast) {
-        // Apply-last group options are re-chosen after everything else.
-        const std::size_t others = unit != nullptr ? groupOptions.size() : groupOptions.size() - 1;
-        for (std::size_t index = 0; index < others; ++index) {
-            if (groupOptions[index].applyLast) {
-                return false;
-            }
-        }
+    const bool applyLast = unit == nullptr && option.applyLast;
+    if (!applyLast && std::any_of(groupOptions.begin(), groupOptions.end(),
+                                  [](const Option& chosen) { return chosen.applyLast; })) {
+        return false;
+    }
+    // A unit's options are sorted by apply order: the new one must go to the end of its unit's list.
+    if (unit != nullptr && !unit->options.empty() &&
+        unit->options.back().GetApplyOrder() > option.GetApplyOrder()) {
+        return false;
     }
     // Units are given their options again by position: a unit option must come after every other unit
     // option (a group option that is not apply-last, before any), and no option may move a unit that holds
@@ -258,7 +261,7 @@ bool CombatGroup::RefreshLastChoice(Unit* unit, Roster* roster)
     if (unit != nullptr && (unitPosition < 0 || static_cast<std::size_t>(unitPosition) >= defined)) {
         return false;
     }
-    if (!KeepsUnitsBelow(groupOptions, defined)) {
+    if (!KeepsUnitsBelow(option, defined) || !KeepUnitsBelow(groupOptions, defined)) {
         return false;
     }
     for (std::size_t position = 0; position < units.size(); ++position) {
@@ -266,7 +269,7 @@ bool CombatGroup::RefreshLastChoice(Unit* unit, Roster* roster)
         if (held.empty()) {
             continue;
         }
-        if (position >= defined || !KeepsUnitsBelow(held, defined)) {
+        if (position >= defined || !KeepUnitsBelow(held, defined)) {
             return false;
         }
         if (!applyLast && static_cast<int>(position) > unitPosition) {
@@ -274,10 +277,8 @@ bool CombatGroup::RefreshLastChoice(Unit* unit, Roster* roster)
         }
     }
 
-    // As at that point of a rebuild: the option not yet chosen, the units without their user names and
-    // numbers.
-    const Option option = std::move(chosen.back());
-    chosen.pop_back();
+    // As at that point of a rebuild: the units without their user names and numbers. (Whether an option
+    // may be taken never depends on them, but an effect that removes units by name does.)
     std::vector<std::string> names;
     std::vector<std::string> numbers;
     names.reserve(units.size());
@@ -291,12 +292,10 @@ bool CombatGroup::RefreshLastChoice(Unit* unit, Roster* roster)
     if (unit != nullptr) {
         Unit* current = &units[static_cast<std::size_t>(unitPosition)];
         if (option.CanApply(current, this, roster)) {
-            RecordOption(option, current);
-            option.ApplyUnitEffects(this, current, roster);
+            RecordOption(option, current).ApplyUnitEffects(this, current, roster);
         }
     } else if (option.CanApply(nullptr, this, roster)) {
-        RecordOption(option, nullptr);
-        option.ApplyGroupEffects(this, roster);
+        RecordOption(option, nullptr).ApplyGroupEffects(this, roster);
     }
     const std::size_t kept = std::min(units.size(), names.size());
     for (std::size_t position = 0; position < kept; ++position) {
