@@ -1,6 +1,8 @@
 #include "files/VHRosterReading.h"
 
 #include "model/Roster.h"
+#include "model/VHHelpers.h"
+#include "model/VHText.h"
 
 #include <exception>
 #include <filesystem>
@@ -16,6 +18,26 @@ bool VHRosterReading::IsRegularFile(const std::string& path)
     return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
+bool VHRosterReading::IsBlankTag(const std::string& tag)
+{
+    return TrimmedView(tag).empty();
+}
+
+bool VHRosterReading::IsOfferedPL(const FieldGuide& fieldGuide, int pl)
+{
+    const std::string offered = fieldGuide.pls.empty() ? "1,2,3,4" : fieldGuide.pls;
+    for (const std::string& piece : SplitString(offered, ",")) {
+        std::string trimmed = piece;
+        while (!trimmed.empty() && trimmed.back() == ' ') {
+            trimmed.pop_back();
+        }
+        if (StrToIntDef(trimmed, -1) == pl) {
+            return true;
+        }
+    }
+    return false;
+}
+
 VHRosterLoadResult VHRosterReading::ReadInto(Roster* roster, const std::string& source,
                                              const std::function<VHRosterLoadResult(Roster&)>& read)
 {
@@ -27,6 +49,7 @@ VHRosterLoadResult VHRosterReading::ReadInto(Roster* roster, const std::string& 
     try {
         Roster loaded;
         result = read(loaded);
+        result.CloseWarnings();
         if (result.ok) {
             *roster = std::move(loaded);
         }
