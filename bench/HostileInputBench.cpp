@@ -1,6 +1,8 @@
 #include "data/VHXMLTranslator.h"
 #include "files/VHFileHandler.h"
+#include "files/VHRosterBounds.h"
 #include "model/Roster.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -65,5 +67,31 @@ BENCHMARK_CAPTURE(OpenFile, SameOption256TimesOneGroup, "rosterfile/slow-256-sam
 BENCHMARK_CAPTURE(OpenFile, FifteenGroups256OptionsEach, "rosterfile/slow-15-groups-256-options-each.vhr")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFile, ManyTags, "rosterfile/link-refused-many-tags.vhr")->Unit(benchmark::kMillisecond);
+
+// The largest file the reader takes: one group followed by unit entries that the group has no units for.
+void OpenLargestFile(benchmark::State& state)
+{
+    std::string file = "<roster pl=\"2\" tv=\"750\"><fieldguide code=\"AC-FH\" ruleset=\"Ironclash\"/>"
+                       "<combatgroups><combatgroup name=\"Cindermaul Breakers\" faction=\"Ashen Concord\">";
+    const std::string end = "</combatgroup></combatgroups></roster>";
+    const std::string unit = "<unit customname=\"x\"/>";
+    while (file.size() + unit.size() + end.size() <= VHRosterBounds::kMaxFileBytes) {
+        file += unit;
+    }
+    file += end;
+    const TempFolder folder;
+    TempFolder::Write(folder / "largest.vhr", file);
+    VHFileHandler handler(VH_SOURCE_DIR "/gamedata/xml/");
+    for (auto _ : state) {
+        Roster roster;
+        const VHRosterLoadResult result = handler.LoadRoster(&roster, folder / "largest.vhr", &BundledData());
+        if (!result.ok) {
+            state.SkipWithError(result.error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(roster.combatGroups.data());
+    }
+}
+BENCHMARK(OpenLargestFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
