@@ -134,7 +134,7 @@ bool CheckBounds(const std::vector<LinkItem>& items, std::string& error)
 bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::string& error)
 {
     if (text.size() > kMaxLinkBytes) {
-        error = "The roster link is too long (more than 64 KiB).";
+        error = "The roster link is too long (more than " + std::to_string(kMaxLinkBytes / 1024) + " KiB).";
         return false;
     }
     const bool urlForm = text.compare(0, kUrlPrefix.size(), kUrlPrefix) == 0;
