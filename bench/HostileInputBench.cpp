@@ -66,7 +66,6 @@ BENCHMARK_CAPTURE(OpenFile, SameOption256TimesOneGroup, "rosterfile/slow-256-sam
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFile, FifteenGroups256OptionsEach, "rosterfile/slow-15-groups-256-options-each.vhr")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenFile, ManyTags, "rosterfile/link-refused-many-tags.vhr")->Unit(benchmark::kMillisecond);
 
 // The largest file the reader takes: one group followed by unit entries that the group has no units for.
 void OpenLargestFile(benchmark::State& state)
