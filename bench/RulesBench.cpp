@@ -1,4 +1,5 @@
 #include "bench/SyntheticRoster.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ void BM_RebuildOneGroup(benchmark::State& state)
         benchmark::DoNotOptimize(group.units.data());
     }
 }
-BENCHMARK(BM_RebuildOneGroup)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildOneGroup)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 // Every group rebuilt, as after a change that touches the whole roster.
 void BM_RebuildWholeRoster(benchmark::State& state)
@@ -32,12 +33,14 @@ void BM_RebuildWholeRoster(benchmark::State& state)
     }
     Roster& roster = built.roster;
     for (auto _ : state) {
+        // As a rebuild of every group runs: the other groups' counts for the option limits taken once.
+        const RosterOptionCounts counts(roster);
         for (CombatGroup& group : roster.combatGroups) {
             group.Refresh(&roster);
         }
         benchmark::DoNotOptimize(roster.combatGroups.data());
     }
 }
-BENCHMARK(BM_RebuildWholeRoster)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildWholeRoster)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
 } // namespace

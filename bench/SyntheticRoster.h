@@ -8,6 +8,7 @@
 #include "model/Weapon.h"
 #include "tests/support/GameDataBuilders.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,7 +144,8 @@ inline SyntheticRoster MakeSyntheticRoster(int groupCount)
 {
     SyntheticRoster built;
     Roster& roster = built.roster;
-    roster.tvLimit = 5000;
+    // The rocket pods' roster-wide limit (8 per started 100 points) must hold every group's 8 pods.
+    roster.tvLimit = std::max(5000, groupCount * 125);
     roster.fieldGuide.code = "synthetic";
     roster.fieldGuide.faction = "SYN";
     const GroupDef definition = synthetic::MakeLineDefinition(*built.catalog);

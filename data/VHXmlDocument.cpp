@@ -172,6 +172,8 @@ bool VHXmlDocument::Parse()
         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
     if (encoding != pugi::encoding_utf8 || buffer.find('\r') != std::string::npos)
         options |= pugi::parse_eol;
+    if (keepBlankTexts)
+        options |= pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result result =
         document.load_buffer_inplace(buffer.data(), buffer.size(), options, encoding);
     if (!result)

@@ -23,6 +23,10 @@ public:
     // Parses the bytes of a file as if read from path (which is used in messages only).
     bool LoadBytes(std::string bytes, const std::string& path);
 
+    // Keeps the text of an element whose only content is blanks or line breaks (read as no text
+    // otherwise): roster files store such texts as they are. Set before loading.
+    void KeepBlankTexts() { keepBlankTexts = true; }
+
     bool IsLoaded() const { return loaded; }
     const std::string& Path() const { return path; }
     const std::string& Error() const { return error; }
@@ -42,4 +46,5 @@ private:
     std::string error;
     std::string reason;
     bool loaded = false;
+    bool keepBlankTexts = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/VHRosterBounds.h"
+
 #include <string>
 
 class FieldGuide;
@@ -9,7 +11,7 @@ class Roster;
 // program writes opens again: a TV limit from 1 to kMaxTVLimit and a PL that the field guide offers.
 class RosterLinkRules {
 public:
-    static constexpr int kMaxTVLimit = 1000000;
+    static constexpr int kMaxTVLimit = VHRosterBounds::kMaxTVLimit;
 
     static bool IsTVLimitAllowed(int tvLimit) { return tvLimit >= 1 && tvLimit <= kMaxTVLimit; }
     // Why the roster cannot travel as a link (its TV limit or PL), for the user; empty when it can.

@@ -53,8 +53,9 @@ public:
     // Why the roster cannot be written as a link, for the user; empty when it can.
     std::string LinkFault(const Roster* roster) const;
     // Rebuilds a roster from a text that holds a link: the URL form (percent-encoded or not), the BBCode
-    // form or a forum post with the link inside. On failure the roster is untouched. A text over 64 KiB, of
-    // more than 4000 items or past the bounds of VHRosterBounds is refused before anything is built.
+    // form or a forum post with the link inside. On failure the roster is untouched. A text past the bounds
+    // of VHRosterBounds (its length, its items, groups, options and tags) is refused before anything is
+    // built; so is a link that names a second rule set.
     VHRosterLoadResult RosterFromLink(Roster* roster, const std::string& text, VHRosterGameData& data);
     // An existing regular file is read as a roster file, any other text holding "roster$" as a link;
     // anything else fails.

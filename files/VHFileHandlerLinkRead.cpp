@@ -7,18 +7,20 @@
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "roster/GroupRebuilder.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 // Links arrive from strangers, in forum posts and through URL handlers: the reader bounds its work before
 // it rebuilds anything, refuses what would give a broken roster, and skips with a warning what the game
 // data does not know.
 namespace {
 
-constexpr std::size_t kMaxLinkBytes = 64 * 1024;
-constexpr std::size_t kMaxLinkItems = 4000;
+constexpr std::size_t kMaxLinkBytes = VHRosterBounds::kMaxLinkBytes;
+constexpr std::size_t kMaxLinkItems = VHRosterBounds::kMaxLinkRosterItems;
 const std::string kUrlPrefix = "vornhald://";
 const std::string kLinkStart = "roster$";
 const std::string kEncodedLinkStart = "roster%24";
@@ -74,12 +76,43 @@ struct LinkItem {
     std::string value;
 };
 
-// What the items ask to build stays within the bounds of a roster.
+bool IsGroupItem(const std::string& key)
+{
+    return key == "cg" || key == "cgv" || key == "cgac" || key == "cgo" || key == "u" || key == "o";
+}
+
+// What the items ask to build stays within the bounds of a roster: the items of its groups within those
+// of groups and options, the others within their own.
 bool CheckBounds(const std::vector<LinkItem>& items, std::string& error)
 {
     std::size_t groups = 0;
     std::size_t groupOptions = 0;
+    std::size_t options = 0;
+    std::size_t rosterItems = 0;
+    std::set<std::string> tags;
     for (const LinkItem& item : items) {
+        if (!IsGroupItem(item.key) && ++rosterItems > kMaxLinkItems) {
+            error = "The roster link has too many items (more than " + std::to_string(kMaxLinkItems) + ").";
+            return false;
+        }
+        if (item.key == "t") {
+            tags.insert(item.value);
+            if (tags.size() > VHRosterBounds::kMaxTags) {
+                error =
+                    "The roster link has more than " + std::to_string(VHRosterBounds::kMaxTags) + " tags.";
+                return false;
+            }
+            if (item.value.size() > VHRosterBounds::kMaxNameBytes) {
+                error = "A tag of the roster link is longer than " +
+                        std::to_string(VHRosterBounds::kMaxNameBytes) + " bytes.";
+                return false;
+            }
+        }
+        if ((item.key == "cgo" || item.key == "o") && ++options > VHRosterBounds::kMaxOptions) {
+            error = "The roster link chooses more than " + std::to_string(VHRosterBounds::kMaxOptions) +
+                    " options.";
+            return false;
+        }
         if (item.key == "cg") {
             groupOptions = 0;
             if (++groups > VHRosterBounds::kMaxCombatGroups) {
@@ -101,7 +134,7 @@ bool CheckBounds(const std::vector<LinkItem>& items, std::string& error)
 bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::string& error)
 {
     if (text.size() > kMaxLinkBytes) {
-        error = "The roster link is too long (more than 64 KiB).";
+        error = "The roster link is too long (more than " + std::to_string(kMaxLinkBytes / 1024) + " KiB).";
         return false;
     }
     const bool urlForm = text.compare(0, kUrlPrefix.size(), kUrlPrefix) == 0;
@@ -136,7 +169,7 @@ bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::s
         }
     }
 
-    std::vector<VHLinkItems::Item> split = VHLinkItems::Split(itemText, kMaxLinkItems);
+    std::vector<VHLinkItems::Item> split = VHLinkItems::Split(itemText, VHRosterBounds::kMaxLinkItems);
     if (!urlForm) {
         // In a pasted text the end item "e" right behind a comma ends the link; whatever follows is the
         // rest of the post. A quoted item, or one behind a blank, is a value of the link.
@@ -149,8 +182,9 @@ bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::s
             }
         }
     }
-    if (split.size() > kMaxLinkItems) {
-        error = "The roster link has too many items (more than " + std::to_string(kMaxLinkItems) + ").";
+    if (split.size() > VHRosterBounds::kMaxLinkItems) {
+        error = "The roster link has too many items (more than " +
+                std::to_string(VHRosterBounds::kMaxLinkItems) + ").";
         return false;
     }
     for (const VHLinkItems::Item& item : split) {
@@ -187,13 +221,18 @@ private:
         bool rulesetNamed = false;
         for (const LinkItem& item : items) {
             if (item.key == "rs") {
+                // Extensions are looked up in the rule set named before them: a second one would leave
+                // the roster with extensions its rule set does not have.
+                if (rulesetNamed) {
+                    return Fail("The roster link names more than one rule set.");
+                }
                 const std::vector<std::string> matches = MatchingNames(data.GetRulesetNames(), item.value);
                 if (matches.empty()) {
                     return Fail("The rule set of the roster link was not found (key " + Quoted(item.value) +
                                 ").");
                 }
                 if (matches.size() > 1) {
-                    result.warnings.push_back(AmbiguityWarning(item.value, "rule sets", matches));
+                    result.AddWarning(AmbiguityWarning(item.value, "rule sets", matches));
                 }
                 ruleset = matches.front();
                 rulesetNamed = true;
@@ -215,7 +254,11 @@ private:
             } else if (item.key == "ex") {
                 ReadExtension(item.value);
             } else if (item.key == "t") {
-                tags.insert(item.value);
+                if (VHRosterReading::IsBlankTag(item.value)) {
+                    result.AddWarning("A blank tag of the roster link is skipped.");
+                } else {
+                    tags.insert(item.value);
+                }
             }
         }
         if (!rulesetNamed) {
@@ -233,12 +276,12 @@ private:
         }
         const std::vector<std::string> matches = MatchingNames(known->second, key);
         if (matches.empty()) {
-            result.warnings.push_back("The extension of link key " + Quoted(key) + " is not in rule set " +
-                                      Quoted(ruleset) + "; skipped.");
+            result.AddWarning("The extension of link key " + Quoted(key) + " is not in rule set " +
+                              Quoted(ruleset) + "; skipped.");
             return;
         }
         if (matches.size() > 1) {
-            result.warnings.push_back(AmbiguityWarning(key, "extensions", matches));
+            result.AddWarning(AmbiguityWarning(key, "extensions", matches));
         }
         roster.extensions.insert(matches.front());
     }
@@ -261,6 +304,8 @@ private:
     // command of a group that cannot have it) is cleared as in any other group.
     bool ReadGroupItems(const std::vector<LinkItem>& items)
     {
+        // Groups read earlier do not change again: their counts for the option limits are taken once.
+        const RosterOptionCounts counts(roster);
         for (const LinkItem& item : items) {
             if (item.key == "cg") {
                 ReadGroup(item.value);
@@ -291,7 +336,7 @@ private:
         const std::vector<DroppedOption> dropped = current->Finish();
         const CombatGroup& group = current->Rebuilt();
         for (const DroppedOption& option : dropped) {
-            result.warnings.push_back(option.Describe(group));
+            result.AddWarning(option.Describe(group));
         }
         current.reset();
     }
@@ -325,13 +370,12 @@ private:
             }
         }
         if (found == nullptr) {
-            result.warnings.push_back("The combat group of link key " + Quoted(key) +
-                                      " is not in field guide " + Quoted(roster.fieldGuide.code) +
-                                      "; skipped.");
+            result.AddWarning("The combat group of link key " + Quoted(key) + " is not in field guide " +
+                              Quoted(roster.fieldGuide.code) + "; skipped.");
             return;
         }
         if (matches.size() > 1) {
-            result.warnings.push_back(AmbiguityWarning(key, "combat groups", matches));
+            result.AddWarning(AmbiguityWarning(key, "combat groups", matches));
         }
         roster.AddCombatGroup(CombatGroup(*found));
         current.emplace(roster, roster.combatGroups.size() - 1);
@@ -341,20 +385,19 @@ private:
     {
         const CombatGroup& group = current->Rebuilt();
         if (forUnit && (unitIndex < 0 || static_cast<std::size_t>(unitIndex) >= group.units.size())) {
-            result.warnings.push_back("Combat group " + Quoted(group.GetName()) + " has no unit " +
-                                      std::to_string(unitIndex) + " for the option of link key " +
-                                      Quoted(key) + "; skipped.");
+            result.AddWarning("Combat group " + Quoted(group.GetName()) + " has no unit " +
+                              std::to_string(unitIndex) + " for the option of link key " + Quoted(key) +
+                              "; skipped.");
             return;
         }
         const std::vector<std::string> matches = MatchingOptions(group, key);
         if (matches.empty()) {
-            result.warnings.push_back("The option of link key " + Quoted(key) +
-                                      " is not offered to combat group " + Quoted(group.GetName()) +
-                                      "; skipped.");
+            result.AddWarning("The option of link key " + Quoted(key) + " is not offered to combat group " +
+                              Quoted(group.GetName()) + "; skipped.");
             return;
         }
         if (matches.size() > 1) {
-            result.warnings.push_back(
+            result.AddWarning(
                 AmbiguityWarning(key, "options of combat group " + Quoted(group.GetName()), matches));
         }
         current->Choose(key, forUnit ? unitIndex : -1);

@@ -8,9 +8,11 @@
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
 #include "roster/GroupRebuilder.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -38,7 +40,7 @@ std::string Quoted(const std::string& text)
 // Units are matched by position, counting the units the group holds once the earlier children are
 // applied (units that options add are counted too).
 void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Roster& roster,
-                       std::vector<std::string>& warnings)
+                       VHRosterLoadResult& result)
 {
     GroupRebuilder rebuilder(roster, groupIndex);
     std::size_t unitCounter = 0;
@@ -54,8 +56,8 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
             if (IsOffered(group, optionName)) {
                 rebuilder.Choose(optionName, -1);
             } else {
-                warnings.push_back("Option " + Quoted(optionName) + " is not offered to combat group " +
-                                   Quoted(group.GetName()) + " any more; skipped.");
+                result.AddWarning("Option " + Quoted(optionName) + " is not offered to combat group " +
+                                  Quoted(group.GetName()) + " any more; skipped.");
             }
         } else if (childName == "unit") {
             if (unitCounter >= group.units.size()) {
@@ -76,9 +78,9 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
                 if (IsOffered(current, optionName)) {
                     rebuilder.Choose(optionName, static_cast<int>(unitCounter));
                 } else {
-                    warnings.push_back("Option " + Quoted(optionName) + " is not offered to unit " +
-                                       Quoted(current.units[unitCounter].GetName()) + " of combat group " +
-                                       Quoted(current.GetName()) + " any more; skipped.");
+                    result.AddWarning("Option " + Quoted(optionName) + " is not offered to unit " +
+                                      Quoted(current.units[unitCounter].GetName()) + " of combat group " +
+                                      Quoted(current.GetName()) + " any more; skipped.");
                 }
             }
             ++unitCounter;
@@ -87,12 +89,12 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
     const std::vector<DroppedOption> dropped = rebuilder.Finish();
     const CombatGroup& group = rebuilder.Rebuilt();
     for (const DroppedOption& option : dropped) {
-        warnings.push_back(option.Describe(group));
+        result.AddWarning(option.Describe(group));
     }
     if (surplusUnits > 0) {
-        warnings.push_back("Combat group " + Quoted(group.GetName()) + " has only " +
-                           std::to_string(group.units.size()) + " units; " + std::to_string(surplusUnits) +
-                           " further unit entries and their options are skipped.");
+        result.AddWarning("Combat group " + Quoted(group.GetName()) + " has only " +
+                          std::to_string(group.units.size()) + " units; " + std::to_string(surplusUnits) +
+                          " further unit entries and their options are skipped.");
     }
 }
 
@@ -116,6 +118,31 @@ std::size_t CountOptionElements(pugi::xml_node groupElement)
 // What the file asks to build stays within the bounds of a roster; checked before anything is built.
 bool CheckBounds(pugi::xml_node rosterElement, std::string& error)
 {
+    // Distinct names, as the roster keeps them.
+    const auto checkNames = [&error](pugi::xml_node element, std::size_t most, const std::string& what) {
+        std::set<std::string> names;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) {
+                continue;
+            }
+            const std::string name = child.child_value();
+            if (name.size() > VHRosterBounds::kMaxNameBytes) {
+                error = "A " + what + " of the roster file is longer than " +
+                        std::to_string(VHRosterBounds::kMaxNameBytes) + " bytes";
+                return false;
+            }
+            names.insert(name);
+            if (names.size() > most) {
+                error = "The roster file has more than " + std::to_string(most) + " " + what + "s";
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!checkNames(rosterElement.child("tags"), VHRosterBounds::kMaxTags, "tag") ||
+        !checkNames(rosterElement.child("extensions"), VHRosterBounds::kMaxExtensions, "extension")) {
+        return false;
+    }
     std::size_t groups = 0;
     std::size_t options = 0;
     for (pugi::xml_node element = rosterElement.child("combatgroups").child("combatgroup"); element;
@@ -150,8 +177,10 @@ bool IsPictureName(const std::string& name)
     return name.empty() || VHSafePath::Resolve(std::string(), name, resolved, reason);
 }
 
-void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, std::vector<std::string>& warnings)
+void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, VHRosterLoadResult& result)
 {
+    // Groups read earlier do not change again: their counts for the option limits are taken once.
+    const RosterOptionCounts counts(roster);
     const pugi::xml_node groups = rosterElement.child("combatgroups");
     for (pugi::xml_node element = groups.child("combatgroup"); element;
          element = element.next_sibling("combatgroup")) {
@@ -159,8 +188,8 @@ void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, std::vector<
         const std::string defArmy = element.attribute("faction").value();
         const GroupDef* definition = roster.fieldGuide.FindGroupDef(defName, defArmy);
         if (definition == nullptr) {
-            warnings.push_back("Combat group " + Quoted(defName) + " of army " + Quoted(defArmy) +
-                               " is not in field guide " + Quoted(roster.fieldGuide.code) + "; skipped.");
+            result.AddWarning("Combat group " + Quoted(defName) + " of army " + Quoted(defArmy) +
+                              " is not in field guide " + Quoted(roster.fieldGuide.code) + "; skipped.");
             continue;
         }
         roster.AddCombatGroup(CombatGroup(*definition));
@@ -170,7 +199,7 @@ void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, std::vector<
         group.veteran = std::string(element.attribute("veteran").value()) == "true";
         group.collapsed = std::string(element.attribute("ui_hidden").value()) == "true";
         group.armyCommandGroup = std::string(element.attribute("armyCommandGroup").value()) == "true";
-        ReadGroupChildren(element, groupIndex, roster, warnings);
+        ReadGroupChildren(element, groupIndex, roster, result);
     }
 }
 
@@ -197,10 +226,12 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(fileName), sizeError);
     if (sizeError || size > VHRosterBounds::kMaxFileBytes) {
-        result.error = "Not a roster file (larger than 16 MiB): " + fileName;
+        result.error = "Not a roster file (larger than " +
+                       std::to_string(VHRosterBounds::kMaxFileBytes / (1024 * 1024)) + " MiB): " + fileName;
         return result;
     }
     VHXmlDocument document;
+    document.KeepBlankTexts();
     if (!document.Load(fileName)) {
         result.error = "Not a roster file: " + document.Error();
         return result;
@@ -224,6 +255,13 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     loaded.name = root.attribute("name").value();
     loaded.pl = ReadCount(root, "pl", 0, loaded.pl);
     loaded.SetTVLimit(ReadCount(root, "tv", 1, loaded.GetTVLimit()));
+    // The link of the roster must be one the link reader takes.
+    if (loaded.GetTVLimit() > VHRosterBounds::kMaxTVLimit) {
+        result.AddWarning("The TV limit " + std::to_string(loaded.GetTVLimit()) + " is over " +
+                          std::to_string(VHRosterBounds::kMaxTVLimit) + "; " +
+                          std::to_string(VHRosterBounds::kMaxTVLimit) + " is used.");
+        loaded.SetTVLimit(VHRosterBounds::kMaxTVLimit);
+    }
     loaded.description = root.child("description").child_value();
     const std::string ruleset = fieldGuideElement.attribute("ruleset").value();
     const std::string code = fieldGuideElement.attribute("code").value();
@@ -231,15 +269,19 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     const std::vector<std::string> knownExtensions = data.GetExtensionNames(ruleset);
     for (const std::string& extension : ChildTexts(root.child("extensions"))) {
         if (std::find(knownExtensions.begin(), knownExtensions.end(), extension) == knownExtensions.end()) {
-            result.warnings.push_back("Extension " + Quoted(extension) + " is not in rule set " +
-                                      Quoted(ruleset) + " any more; skipped.");
+            result.AddWarning("Extension " + Quoted(extension) + " is not in rule set " + Quoted(ruleset) +
+                              " any more; skipped.");
         } else {
             loaded.extensions.insert(extension);
         }
     }
     std::set<std::string> tags;
     for (const std::string& tag : ChildTexts(root.child("tags"))) {
-        tags.insert(tag);
+        if (VHRosterReading::IsBlankTag(tag)) {
+            result.AddWarning("A blank tag of the roster file is skipped.");
+        } else {
+            tags.insert(tag);
+        }
     }
     if (!data.BuildFieldGuide(ruleset, code, loaded.extensions, tags, loaded.fieldGuide)) {
         result.error = "The field guide " + Quoted(code) + " of rule set " + Quoted(ruleset) +
@@ -247,11 +289,15 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
         return result;
     }
     loaded.tags = tags;
-    // Kept as it is, but told: a link of the roster would not open until another PL is chosen.
+    // A PL the field guide does not offer would make the roster's link refused: the default PL, else the
+    // first one offered, is used instead, and the player is told.
     if (!loaded.fieldGuide.OffersPL(loaded.pl)) {
-        result.warnings.push_back("PL " + std::to_string(loaded.pl) + " is not offered by field guide " +
-                                  Quoted(loaded.fieldGuide.code) +
-                                  "; choose a PL in the roster's properties.");
+        const std::vector<int> levels = loaded.fieldGuide.GetPLs();
+        const int offered =
+            loaded.fieldGuide.OffersPL(Roster().pl) || levels.empty() ? Roster().pl : levels.front();
+        result.AddWarning("PL " + std::to_string(loaded.pl) + " is not offered by field guide " +
+                          Quoted(code) + "; PL " + std::to_string(offered) + " is used.");
+        loaded.pl = offered;
     }
     // The picture's folder and default come from the new field guide; the stored name then wins.
     const std::string pictureName = root.attribute("imagename").value();
@@ -259,12 +305,12 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
     if (IsPictureName(pictureName)) {
         picture->SetFileName(pictureName);
     } else {
-        result.warnings.push_back("The roster picture " + Quoted(pictureName) +
-                                  " is not a file of the picture folder; " + Quoted(picture->GetFileName()) +
-                                  " is shown instead.");
+        result.AddWarning("The roster picture " + Quoted(pictureName) +
+                          " is not a file of the picture folder; " + Quoted(picture->GetFileName()) +
+                          " is shown instead.");
     }
 
-    ReadCombatGroups(root, loaded, result.warnings);
+    ReadCombatGroups(root, loaded, result);
     result.ok = true;
     return result;
 }

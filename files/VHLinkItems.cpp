@@ -65,7 +65,7 @@ std::vector<VHLinkItems::Item> VHLinkItems::Split(const std::string& fullText, s
             ++position;
         }
         if (position < size && text[position] == ',') {
-            if (position + 1 == size) {
+            if (position + 1 == size && items.size() <= maxItems) {
                 items.push_back(Item{std::string(), false, true});
             }
             ++position;

@@ -1,6 +1,8 @@
 #include "files/VHRosterReading.h"
 
 #include "model/Roster.h"
+#include "model/VHHelpers.h"
+#include "model/VHText.h"
 
 #include <exception>
 #include <filesystem>
@@ -16,6 +18,11 @@ bool VHRosterReading::IsRegularFile(const std::string& path)
     return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
+bool VHRosterReading::IsBlankTag(const std::string& tag)
+{
+    return TrimmedView(tag).empty();
+}
+
 VHRosterLoadResult VHRosterReading::ReadInto(Roster* roster, const std::string& source,
                                              const std::function<VHRosterLoadResult(Roster&)>& read)
 {
@@ -27,6 +34,7 @@ VHRosterLoadResult VHRosterReading::ReadInto(Roster* roster, const std::string& 
     try {
         Roster loaded;
         result = read(loaded);
+        result.CloseWarnings();
         if (result.ok) {
             *roster = std::move(loaded);
         }

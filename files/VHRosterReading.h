@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class FieldGuide;
 class Roster;
 
 // What the roster file reader and the roster link reader share: the test for a roster file and the
@@ -13,6 +14,10 @@ class VHRosterReading {
 public:
     // True for an existing regular file; the empty text and a text holding a NUL byte name none.
     static bool IsRegularFile(const std::string& path);
+
+    // A tag of nothing but blanks and line breaks (or of nothing at all): the readers refuse it, since
+    // it would come back as another tag, or none, and may change the group definitions.
+    static bool IsBlankTag(const std::string& tag);
 
     // Lets read fill a new roster and moves that into *roster only when the result is ok. No roster, an
     // exception or anything else thrown fails with a message naming the source ("the roster file ...").

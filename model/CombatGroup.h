@@ -114,8 +114,17 @@ public:
     // available. Unit ids change; user names and unit numbers survive by position. Without a roster no
     // option is available.
     void Refresh(Roster* roster);
+    // AddOption followed by Refresh, for a group that was rebuilt last and changed since only in user names
+    // and numbers, when the option would be the last one the rebuild re-chooses and no chosen option moves
+    // a unit that holds options: the rebuild would then re-choose every other option exactly as the last
+    // one did, so the option alone is judged and applied. False, with nothing changed, when that does not
+    // hold.
+    bool ChooseAsLast(const Option& option, Unit* unit, Roster* roster);
 
 private:
-    // Inserts the option into the unit's list by apply order, or appends it to the group's options.
-    void RecordOption(const Option& option, Unit* unit);
+    // Inserts the option into the unit's list by apply order, or appends it to the group's options; returns
+    // the recorded copy.
+    Option& RecordOption(Option option, Unit* unit);
+    // ReapplyUnitOptions for the rebuild's own remembered list, whose options are taken over.
+    void RechooseUnitOptions(std::vector<Option>& remembered, Unit* unit, Roster* roster);
 };

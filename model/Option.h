@@ -18,21 +18,23 @@ class Option {
 public:
     // The option's name as shown and matched.
     std::string text;
+    // The counts of chosen options read the name, the two families and takesUp of every chosen option of
+    // a roster; they stand together.
+    // The limits of the enclosing `optiongroup` element, shared by the options of that element.
+    std::shared_ptr<OptionGroup> groupLimits = std::make_shared<OptionGroup>();
+    // The limits written on the option element itself.
+    std::shared_ptr<OptionGroup> localLimits = std::make_shared<OptionGroup>();
+    // How many places of its option group's limits one choice takes.
+    int takesUp = 1;
     // "group", "section", "leader", "armycommander", or anything else for a unit option.
     std::string scope;
     // The option element written out as XML; shown as the option's code.
     std::string source;
     // The option file the option came from; shown before the code.
     std::string fileName;
-    // The limits of the enclosing `optiongroup` element, shared by the options of that element.
-    std::shared_ptr<OptionGroup> groupLimits = std::make_shared<OptionGroup>();
-    // The limits written on the option element itself.
-    std::shared_ptr<OptionGroup> localLimits = std::make_shared<OptionGroup>();
     int tv = 0;
     // Alternative threat value; -99 means none (0 is a real value here).
     int fmtv = -99;
-    // How many places of its option group's limits one choice takes.
-    int takesUp = 1;
     // Offered only to a veteran group, or while the group still has veteran options left.
     bool veteran = false;
     // A group option re-applied after the unit options when a group is rebuilt.

@@ -42,6 +42,12 @@ void GroupRebuilder::Choose(const std::string& key, int unitIndex)
     }
     asked.Add(unitIndex, offered->text);
     Unit* unit = unitIndex < 0 ? nullptr : &group.units[static_cast<std::size_t>(unitIndex)];
+    // A file or link mostly chooses a group's options in the order the rebuild re-chooses them: each new
+    // one then comes last, and its choice and the rebuild after it come down to judging and applying it
+    // alone.
+    if (group.ChooseAsLast(*offered, unit, &roster)) {
+        return;
+    }
     const std::size_t before = unit != nullptr ? unit->options.size() : group.groupOptions.size();
     group.AddOption(*offered, unit, &roster);
     const std::size_t after = unit != nullptr ? unit->options.size() : group.groupOptions.size();

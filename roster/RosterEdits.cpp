@@ -3,6 +3,7 @@
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "roster/ChosenOptions.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
 #include <utility>
@@ -196,6 +197,9 @@ RosterEdits::Result RosterEdits::RejudgeAll()
 {
     Result result;
     result.ok = true;
+    // Only the group being rebuilt changes: every other group's counts for the option limits are taken
+    // once for the whole pass.
+    const RosterOptionCounts counts(roster);
     for (std::size_t groupIndex = 0; groupIndex < roster.combatGroups.size(); ++groupIndex) {
         std::vector<DroppedOption> dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
         result.changedGroups.push_back(roster.combatGroups[groupIndex].id);

@@ -2,6 +2,7 @@
 
 #include "model/Roster.h"
 #include "roster/GroupRebuilder.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <utility>
 
@@ -39,6 +40,8 @@ RosterRebuild::Result RosterRebuild::OnFieldGuide(Roster& roster, const FieldGui
     roster.extensions = extensions;
     roster.tags = tags;
 
+    // Groups rebuilt earlier do not change again: their counts for the option limits are taken once.
+    const RosterOptionCounts counts(roster);
     for (const CombatGroup& old : previous) {
         const GroupDef* definition = roster.fieldGuide.FindGroupDef(old.baseDef.name, old.baseDef.army);
         if (definition == nullptr) {

@@ -16,7 +16,15 @@ const OptionGroup* FamilyOf(const Option& option, bool useGroupLimits)
 bool SameFamily(const OptionGroup* family, const Option& chosen, bool useGroupLimits)
 {
     const OptionGroup* other = FamilyOf(chosen, useGroupLimits);
-    return other != nullptr && (other == family || other->id == family->id);
+    if (other == nullptr) {
+        return false;
+    }
+    if (other == family) {
+        return true;
+    }
+    // Ids of other families nearly always differ in their first character.
+    const std::string& id = other->id;
+    return id.size() == family->id.size() && (id.empty() || id[0] == family->id[0]) && id == family->id;
 }
 
 long long PlacesOfFamily(const std::vector<Option>& chosen, const OptionGroup* family, bool useGroupLimits)

@@ -9,6 +9,24 @@
 
 #include <algorithm>
 
+namespace {
+
+bool SameTarget(const Target& left, const Target& right)
+{
+    return left.kind == right.kind && left.text == right.text && left.attributes == right.attributes &&
+           left.extraAttributes == right.extraAttributes;
+}
+
+// Everything an operation is made of is equal, so every test of the two gives the same answer.
+bool SameRule(const Operation& left, const Operation& right)
+{
+    return left.type == right.type && left.attributes == right.attributes &&
+           std::equal(left.targets.begin(), left.targets.end(), right.targets.begin(), right.targets.end(),
+                      SameTarget);
+}
+
+} // namespace
+
 std::string Operation::GetAttribute(const std::string& name) const
 {
     const auto found = attributes.find(name);
@@ -100,9 +118,16 @@ bool Operation::IsSatisfiedForUnit(const Unit* unit, const CombatGroup* group, c
             }
         }
         if (group != nullptr) {
+            // Every choice of an option stores its limits again, so a group holds many equal ones; each
+            // is tested once.
+            std::vector<const Operation*> notReached;
             for (const Operation& limit : group->limits) {
+                if (std::any_of(notReached.begin(), notReached.end(),
+                                [&limit](const Operation* tested) { return SameRule(*tested, limit); }))
+                    continue;
                 if (limit.IsLimitReached(group, *this, roster))
                     return false;
+                notReached.push_back(&limit);
             }
         }
         return true;

@@ -2,6 +2,7 @@
 #include "model/Option.h"
 #include "model/Roster.h"
 #include "model/VHNumbers.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
 #include <climits>
@@ -135,14 +136,27 @@ bool Option::ExceedsLimits(const CombatGroup* group, const Roster* roster) const
     if (!HasRosterWideLimit(groupLimits.get()) && !HasRosterWideLimit(localLimits.get())) {
         return false;
     }
-    long long byName = 0;
-    long long byGroupFamily = 0;
-    long long byLocalFamily = 0;
-    for (const CombatGroup& member : roster->combatGroups) {
-        byName += member.CountOptionByName(text);
-        byGroupFamily += member.CountOptionsOfGroup(*this, true);
-        byLocalFamily += member.CountOptionsOfGroup(*this, false);
+    // The other groups' counts are kept while rebuilds run; the group's own are taken as they stand.
+    RosterOptionCounts::Places places;
+    if (RosterOptionCounts* counts = RosterOptionCounts::Open(roster)) {
+        places = counts->OtherGroups(*this, group);
+        if (counts->IsMember(group)) {
+            const RosterOptionCounts::Places own = RosterOptionCounts::InGroup(*this, *group);
+            places.byName += own.byName;
+            places.byGroupFamily += own.byGroupFamily;
+            places.byLocalFamily += own.byLocalFamily;
+        }
+    } else {
+        for (const CombatGroup& member : roster->combatGroups) {
+            const RosterOptionCounts::Places own = RosterOptionCounts::InGroup(*this, member);
+            places.byName += own.byName;
+            places.byGroupFamily += own.byGroupFamily;
+            places.byLocalFamily += own.byLocalFamily;
+        }
     }
+    const long long byName = places.byName;
+    const long long byGroupFamily = places.byGroupFamily;
+    const long long byLocalFamily = places.byLocalFamily;
     for (const auto& [family, familyCount] :
          {std::pair{groupLimits.get(), byGroupFamily}, std::pair{localLimits.get(), byLocalFamily}}) {
         if (family == nullptr) {

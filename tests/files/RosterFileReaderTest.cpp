@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NumberCase{"Missing", "missing-pl-tv.vhr", "", 2, 750},
                     NumberCase{"Malformed", "malformed-pl-tv.vhr", "Odd Numbers", 2, 750},
                     NumberCase{"NoGroupsElement", "no-combatgroups.vhr", "Empty", 3, 1000},
-                    NumberCase{"ZeroTvLimit", "zero-tv.vhr", "Zero Limit", 0, 750}),
+                    NumberCase{"ZeroTvLimit", "zero-tv.vhr", "Zero Limit", 2, 750}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(RosterFileReader, ReadsOnlyCombatGroupElementsAndExactSwitches)
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HostileRosterFile,
     testing::Values(
         HostileFileCase{"Oversized", RosterWithGroups(std::string(16 * 1024 * 1024, ' ')),
-                        "larger than 16 MiB", 0},
+                        "larger than 4 MiB", 0},
         HostileFileCase{"TooManyGroups", RosterWithGroups(Repeated(kGroupStart + "</combatgroup>", 251)),
                         "more than 250 combat groups", 0},
         HostileFileCase{"TooManyOptions",
