@@ -121,7 +121,7 @@ void RosterDocument::setName(const QString& name)
     const std::string text = toModelText(name);
     if (rosterValue.name == text)
         return;
-    rosterValue.name = text;
+    RosterEdits(rosterValue).SetRosterName(text);
     setModified(true);
     emit nameChanged();
 }
@@ -131,7 +131,7 @@ void RosterDocument::setDescription(const QString& description)
     const std::string text = toModelText(description);
     if (rosterValue.description == text)
         return;
-    rosterValue.description = text;
+    RosterEdits(rosterValue).SetDescription(text);
     setModified(true);
 }
 
