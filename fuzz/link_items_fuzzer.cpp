@@ -26,12 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t maxItems = data[0];
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
+    // Split reads up to the first NUL character.
+    const std::string splitText = text.substr(0, text.find('\0'));
     const std::vector<VHLinkItems::Item> items = VHLinkItems::Split(text, maxItems);
     std::size_t promised = maxItems + 1;
     // Today a comma at the very end adds its empty item even past the promised count, so Split(",,", 1)
     // gives three items. Mended on the other branch of this work; drop this allowance once it is merged.
     if (items.size() == promised + 1 && items.back().text.empty() && !items.back().quoted &&
-        text.back() == ',')
+        !splitText.empty() && splitText.back() == ',')
         promised = items.size();
     if (items.size() > promised)
         Fail("Split returned more items than it promises");
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("percent coding does not give back the text");
 
     // A quoted item splits back into itself.
-    const std::string item = text.substr(0, text.find('\0'));
+    const std::string& item = splitText;
     if (!item.empty()) {
         const std::vector<VHLinkItems::Item> back = VHLinkItems::Split(VHLinkItems::Quote(item), 1);
         if (back.size() != 1 || back[0].text != item)

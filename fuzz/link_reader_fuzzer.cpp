@@ -11,9 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FuzzGameData gameData;
-    gameData.Reader().ClearLoadReport();
     VHFileHandler handler(FuzzGameData::Folder());
     Roster roster;
-    handler.RosterFromLink(&roster, std::string(reinterpret_cast<const char*>(data), size), gameData.Data());
+    handler.RosterFromLink(&roster, std::string(reinterpret_cast<const char*>(data), size), gameData);
     return 0;
 }

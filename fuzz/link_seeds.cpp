@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     int written = 0;
     for (int index = 2; index < argc; ++index) {
         Roster roster;
-        if (!handler.LoadRoster(&roster, argv[index], gameData.Data()))
+        if (!handler.LoadRoster(&roster, argv[index], gameData))
             continue;
         for (const bool bbCode : {false, true}) {
             std::ofstream out(output / ("seed-" + std::to_string(written++) + ".link"), std::ios::binary);

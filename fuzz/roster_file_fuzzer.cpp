@@ -16,13 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static FuzzGameData gameData;
     static const FuzzTempFolder folder;
-    gameData.Reader().ClearLoadReport();
     VHFileHandler handler(FuzzGameData::Folder());
 
     const std::string path =
         folder.Write("fuzz.vhr", std::string_view(reinterpret_cast<const char*>(data), size));
     Roster read;
-    if (!handler.LoadRoster(&read, path, gameData.Data()))
+    if (!handler.LoadRoster(&read, path, gameData))
         return 0;
 
     const std::string savedPath = (folder.Path() / "saved.vhr").string();
@@ -31,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     Roster reread;
-    const VHRosterLoadResult again = handler.LoadRoster(&reread, savedPath, gameData.Data());
+    const VHRosterLoadResult again = handler.LoadRoster(&reread, savedPath, gameData);
     if (!again) {
         std::fprintf(stderr, "roster file: the saved roster cannot be read again: %s\n", again.error.c_str());
         std::abort();
