@@ -4,6 +4,7 @@
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
 #include "files/VHRosterReading.h"
+#include "files/XmlText.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "platform/VHPlatform.h"
@@ -65,8 +66,8 @@ void ReadGroupChildren(pugi::xml_node groupElement, std::size_t groupIndex, Rost
                 ++surplusUnits;
                 continue;
             }
-            group.units[unitCounter].customName = child.attribute("customname").value();
-            group.units[unitCounter].number = child.attribute("number").value();
+            group.units[unitCounter].customName = XmlText::Safe(child.attribute("customname").value());
+            group.units[unitCounter].number = XmlText::Safe(child.attribute("number").value());
             for (pugi::xml_node option = child.child("option"); option;
                  option = option.next_sibling("option")) {
                 const CombatGroup& current = rebuilder.Rebuilt();
@@ -195,7 +196,7 @@ void ReadCombatGroups(pugi::xml_node rosterElement, Roster& roster, VHRosterLoad
         roster.AddCombatGroup(CombatGroup(*definition));
         const std::size_t groupIndex = roster.combatGroups.size() - 1;
         CombatGroup& group = roster.combatGroups[groupIndex];
-        group.customName = element.attribute("customname").value();
+        group.customName = XmlText::Safe(element.attribute("customname").value());
         group.veteran = std::string(element.attribute("veteran").value()) == "true";
         group.collapsed = std::string(element.attribute("ui_hidden").value()) == "true";
         group.armyCommandGroup = std::string(element.attribute("armyCommandGroup").value()) == "true";
@@ -252,7 +253,7 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
         return result;
     }
 
-    loaded.name = root.attribute("name").value();
+    loaded.name = XmlText::Safe(root.attribute("name").value());
     loaded.pl = ReadCount(root, "pl", 0, loaded.pl);
     loaded.SetTVLimit(ReadCount(root, "tv", 1, loaded.GetTVLimit()));
     // The link of the roster must be one the link reader takes.
@@ -262,7 +263,7 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
                           std::to_string(VHRosterBounds::kMaxTVLimit) + " is used.");
         loaded.SetTVLimit(VHRosterBounds::kMaxTVLimit);
     }
-    loaded.description = root.child("description").child_value();
+    loaded.description = XmlText::Safe(root.child("description").child_value());
     const std::string ruleset = fieldGuideElement.attribute("ruleset").value();
     const std::string code = fieldGuideElement.attribute("code").value();
 
@@ -276,7 +277,8 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
         }
     }
     std::set<std::string> tags;
-    for (const std::string& tag : ChildTexts(root.child("tags"))) {
+    for (const std::string& storedTag : ChildTexts(root.child("tags"))) {
+        const std::string tag = XmlText::Safe(storedTag);
         if (VHRosterReading::IsBlankTag(tag)) {
             result.AddWarning("A blank tag of the roster file is skipped.");
         } else {

@@ -15,12 +15,6 @@ std::vector<std::string> OptionTexts(const std::vector<Option>& options)
     return texts;
 }
 
-// Characters the XML reader drops from a text made of nothing else.
-bool IsBlankOnly(const std::string& text)
-{
-    return !text.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 std::string Join(const std::set<std::string>& texts)
 {
     std::string joined;
@@ -33,21 +27,9 @@ std::string Join(const std::set<std::string>& texts)
 
 std::string RosterDifference(const Roster& before, const Roster& after)
 {
-    // Known today and mended on the other branch of this work: a description or tag made only of blanks
-    // or line breaks comes back empty. Tighten this once that is merged: compare them as they are.
-    std::string description = before.description;
-    if (IsBlankOnly(description))
-        description.clear();
-    std::set<std::string> tags;
-    bool blankTag = false;
-    for (const std::string& tag : before.tags) {
-        blankTag = blankTag || IsBlankOnly(tag);
-        tags.insert(IsBlankOnly(tag) ? std::string() : tag);
-    }
-
     if (after.name != before.name)
         return "name \"" + before.name + "\" became \"" + after.name + "\"";
-    if (after.description != description)
+    if (after.description != before.description)
         return "description \"" + before.description + "\" became \"" + after.description + "\"";
     if (after.pl != before.pl)
         return "PL " + std::to_string(before.pl) + " became " + std::to_string(after.pl);
@@ -56,7 +38,7 @@ std::string RosterDifference(const Roster& before, const Roster& after)
                std::to_string(after.GetTVLimit());
     if (after.extensions != before.extensions)
         return "extensions " + Join(before.extensions) + "became " + Join(after.extensions);
-    if (after.tags != tags)
+    if (after.tags != before.tags)
         return "tags " + Join(before.tags) + "became " + Join(after.tags);
     if (after.fieldGuide.code != before.fieldGuide.code ||
         after.fieldGuide.ruleset != before.fieldGuide.ruleset)
@@ -64,9 +46,6 @@ std::string RosterDifference(const Roster& before, const Roster& after)
                "\" became \"" + after.fieldGuide.code + "\" of \"" + after.fieldGuide.ruleset + "\"";
     if (after.image.GetFileName() != before.image.GetFileName())
         return "picture \"" + before.image.GetFileName() + "\" became \"" + after.image.GetFileName() + "\"";
-    // The empty tag the blank one became may change which group definitions the roster is built from.
-    if (blankTag)
-        return "";
     if (after.combatGroups.size() != before.combatGroups.size())
         return std::to_string(before.combatGroups.size()) + " combat groups became " +
                std::to_string(after.combatGroups.size());

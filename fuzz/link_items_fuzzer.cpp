@@ -29,13 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Split reads up to the first NUL character.
     const std::string splitText = text.substr(0, text.find('\0'));
     const std::vector<VHLinkItems::Item> items = VHLinkItems::Split(text, maxItems);
-    std::size_t promised = maxItems + 1;
-    // Today a comma at the very end adds its empty item even past the promised count, so Split(",,", 1)
-    // gives three items. Mended on the other branch of this work; drop this allowance once it is merged.
-    if (items.size() == promised + 1 && items.back().text.empty() && !items.back().quoted &&
-        !splitText.empty() && splitText.back() == ',')
-        promised = items.size();
-    if (items.size() > promised)
+    if (items.size() > maxItems + 1)
         Fail("Split returned more items than it promises");
 
     if (VHLinkItems::PercentDecode(VHLinkItems::PercentEncode(text)) != text)

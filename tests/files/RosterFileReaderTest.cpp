@@ -386,3 +386,30 @@ TEST(RosterFileReader, OpenRosterRefusesATextThatIsNeitherFileNorLink)
 }
 
 } // namespace
+
+namespace {
+
+// Texts a file holds that XML does not allow (a raw byte that is not UTF-8, a control character written
+// as a reference) are read as the writer would write them, so that saving and reading again gives the
+// roster that was read.
+TEST(RosterFileReader, TextsXmlDoesNotAllowAreReadAsTheyWouldBeSaved)
+{
+    MemoryGameData data = ExampleGameData();
+    TempFolder folder;
+    TempFolder::Write(folder / "texts.vhr", "<roster name=\"Bad\xF3name\" pl=\"2\" tv=\"750\">"
+                                            "<description>&#1;one\xF3two</description>"
+                                            "<fieldguide code=\"SRF\" ruleset=\"Standard\"/></roster>");
+    VHFileHandler handler("");
+    Roster loaded;
+    ASSERT_TRUE(handler.LoadRoster(&loaded, folder / "texts.vhr", data).ok);
+    EXPECT_EQ(loaded.name, "Bad\xEF\xBF\xBDname");
+    EXPECT_EQ(loaded.description, "one\xEF\xBF\xBDtwo");
+
+    ASSERT_TRUE(handler.SaveRoster(&loaded, folder / "again.vhr"));
+    Roster again;
+    ASSERT_TRUE(handler.LoadRoster(&again, folder / "again.vhr", data).ok);
+    EXPECT_EQ(again.name, loaded.name);
+    EXPECT_EQ(again.description, loaded.description);
+}
+
+} // namespace
