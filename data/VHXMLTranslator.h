@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataEntry.h"
+#include "data/OptionXmlReader.h"
 #include "data/VHDataFolder.h"
 #include "data/VHImageFolders.h"
 #include "data/VHLoadReport.h"
@@ -184,7 +185,7 @@ public:
     // that has limits. A group nested deeper is left out with its options.
     static std::vector<Option> ReadOptionList(pugi::xml_node element, const std::string& army);
     // How deep `optiongroup` elements may nest, so that a malformed file cannot exhaust the stack.
-    static constexpr int kMaxOptionGroupDepth = 64;
+    static constexpr int kMaxOptionGroupDepth = OptionXmlReader::kMaxOptionGroupDepth;
     static Option ReadOption(pugi::xml_node element);
     static std::shared_ptr<OptionGroup> ReadOptionGroup(pugi::xml_node element);
 
@@ -278,10 +279,6 @@ private:
     // Field-guide build: the option files parsed during the current build, by name (null for a
     // file that could not be read, so that it is reported once); empty outside a build.
     std::shared_ptr<const VHXmlDocument> OpenOptionFile(const std::string& fileName);
-    // ReadOptionList for an element at that nesting depth; tooDeep is set when a group nested past
-    // kMaxOptionGroupDepth was left out.
-    static std::vector<Option> ReadOptionList(pugi::xml_node element, const std::string& army, int depth,
-                                              bool& tooDeep);
     std::map<std::string, std::shared_ptr<const VHXmlDocument>> buildOptionFiles;
     // The option files of the current build whose too deep nesting has been reported.
     std::set<std::string> buildDeepOptionFiles;
