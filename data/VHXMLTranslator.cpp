@@ -2,6 +2,7 @@
 
 #include "data/OperationXmlReader.h"
 #include "data/OptionXmlReader.h"
+#include "data/RulesetIndex.h"
 #include "data/TagXmlReader.h"
 #include "data/VHSafePath.h"
 #include "platform/VHPlatform.h"
@@ -32,7 +33,7 @@ bool VHXMLTranslator::Reload()
 
 void VHXMLTranslator::ResetCatalogues()
 {
-    rulesetsDoc.reset();
+    rulesets.reset();
     datacardMap.clear();
     datacardFiles.clear();
     weaponIndex.clear();
@@ -68,16 +69,16 @@ bool VHXMLTranslator::LoadBaseFiles()
     report.Clear();
     ++loadCount;
     state = LoadState::Failed;
-    auto rulesets = std::make_unique<VHXmlDocument>();
+    auto rulesetsFile = std::make_unique<VHXmlDocument>();
     VHXmlDocument weapons;
     VHXmlDocument perks;
     // The files after a failing one are not tried: the one message names the first fault.
-    if (!OpenBaseFile("rulesets.xml", *rulesets) || !OpenBaseFile("weapons.xml", weapons) ||
+    if (!OpenBaseFile("rulesets.xml", *rulesetsFile) || !OpenBaseFile("weapons.xml", weapons) ||
         !OpenBaseFile("perks.xml", perks))
         return false;
 
     state = LoadState::Loading;
-    rulesetsDoc = std::move(rulesets);
+    rulesets = std::make_unique<RulesetIndex>(std::move(rulesetsFile));
     // Cards name their weapons and perks, so both catalogues come first.
     ReadWeaponCatalogue(weapons.Root(), weapons.Path());
     ReadPerkCatalogue(perks.Root(), perks.Path());

@@ -29,6 +29,8 @@
 #include <unordered_map>
 #include <vector>
 
+class RulesetIndex;
+
 // The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
 // files rulesets.xml names and the card files in "datacards/"), keeps the data-card, weapon
 // and perk catalogues, and answers the rule-set, faction, field-guide and extension queries.
@@ -248,7 +250,8 @@ private:
         }
     };
 
-    std::unique_ptr<VHXmlDocument> rulesetsDoc;
+    // The rule sets of rulesets.xml, once it is read.
+    std::unique_ptr<RulesetIndex> rulesets;
     std::string xmlDir;
     std::string datacardDir;
     std::string rulesetsPath;
