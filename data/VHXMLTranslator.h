@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+class FieldGuideBuilder;
 class RulesetIndex;
 
 // The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
@@ -279,11 +280,6 @@ private:
     VHImageFolders imageFolders;
     VHLoadReport report;
 
-    // Field-guide build: the option files parsed during the current build, by name (null for a
-    // file that could not be read, so that it is reported once); empty outside a build.
-    std::shared_ptr<const VHXmlDocument> OpenOptionFile(const std::string& fileName);
-    std::map<std::string, std::shared_ptr<const VHXmlDocument>> buildOptionFiles;
-    // The option files of the current build whose too deep nesting has been reported.
-    std::set<std::string> buildDeepOptionFiles;
-    bool building = false;
+    // A field-guide builder over this folder, these catalogues and this report.
+    FieldGuideBuilder MakeFieldGuideBuilder();
 };

@@ -1,6 +1,6 @@
+#include "data/FieldGuideBuilder.h"
 #include "data/OptionXmlReader.h"
 #include "data/VHSafePath.h"
-#include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
 
@@ -45,7 +45,7 @@ bool Admits(pugi::xml_node combatgroup, const GroupDef& definition, const std::s
 
 } // namespace
 
-std::shared_ptr<const VHXmlDocument> VHXMLTranslator::OpenOptionFile(const std::string& fileName)
+std::shared_ptr<const VHXmlDocument> FieldGuideBuilder::OpenOptionFile(const std::string& fileName)
 {
     if (building) {
         const auto cached = buildOptionFiles.find(fileName);
@@ -56,11 +56,11 @@ std::shared_ptr<const VHXmlDocument> VHXMLTranslator::OpenOptionFile(const std::
     std::string path;
     std::string reason;
     std::error_code error;
-    if (!VHSafePath::Resolve(xmlDir, fileName, path, reason) ||
+    if (!VHSafePath::Resolve(dataFolder, fileName, path, reason) ||
         !std::filesystem::is_regular_file(path, error) || !document->Load(path)) {
         if (reason.empty())
             reason = std::filesystem::is_regular_file(path, error) ? document->Reason() : "file not found";
-        report.Add(xmlDir + fileName, "option file", reason + "; its options are left out",
+        report.Add(dataFolder + fileName, "option file", reason + "; its options are left out",
                    "Exception opening file: " + fileName + "\n" + reason);
         document.reset();
     }
@@ -70,9 +70,9 @@ std::shared_ptr<const VHXmlDocument> VHXMLTranslator::OpenOptionFile(const std::
     return document;
 }
 
-std::vector<Option> VHXMLTranslator::LoadOptionFile(const std::string& fileName, const GroupDef& definition,
-                                                    const std::string& army, const std::string& faction,
-                                                    const std::set<std::string>& tags)
+std::vector<Option> FieldGuideBuilder::LoadOptionFile(const std::string& fileName, const GroupDef& definition,
+                                                      const std::string& army, const std::string& faction,
+                                                      const std::set<std::string>& tags)
 {
     std::vector<Option> options;
     if (fileName.empty())
@@ -92,7 +92,7 @@ std::vector<Option> VHXMLTranslator::LoadOptionFile(const std::string& fileName,
     // Within a build the file is reported once, however many definitions read it.
     if (tooDeep && (!building || buildDeepOptionFiles.insert(fileName).second))
         report.Add(document->Path(), "optiongroup",
-                   "nested deeper than " + std::to_string(kMaxOptionGroupDepth) +
+                   "nested deeper than " + std::to_string(OptionXmlReader::kMaxOptionGroupDepth) +
                        " levels; the deeper groups and their options are left out");
     return options;
 }
