@@ -1,11 +1,30 @@
 #include "files/VHFileHandler.h"
 
+#include "files/RosterLinkReader.h"
+#include "files/RosterLinkRules.h"
+#include "files/RosterLinkWriter.h"
 #include "files/VHRosterReading.h"
 #include "files/VHTranslatorGameData.h"
 
 VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders& imageFolders)
     : dataFolder(dataFolder), imageFolders(imageFolders)
 {}
+
+std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
+{
+    return roster == nullptr ? std::string() : RosterLinkWriter::Write(*roster, bbCode);
+}
+
+std::string VHFileHandler::LinkFault(const Roster* roster) const
+{
+    return roster == nullptr ? "No roster to link." : RosterLinkRules::Fault(*roster);
+}
+
+VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::string& text,
+                                                 VHRosterGameData& data)
+{
+    return RosterLinkReader(data).Read(roster, text);
+}
 
 namespace {
 
