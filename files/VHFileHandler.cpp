@@ -1,5 +1,6 @@
 #include "files/VHFileHandler.h"
 
+#include "files/ForumText.h"
 #include "files/RosterLinkReader.h"
 #include "files/RosterLinkRules.h"
 #include "files/RosterLinkWriter.h"
@@ -82,4 +83,30 @@ VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::stri
 VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& text, VHXMLTranslator* reader)
 {
     return WithReader(reader, [&](VHRosterGameData& data) { return OpenRoster(roster, text, data); });
+}
+
+std::string VHFileHandler::ExportForumText(const Roster* roster, int formatCode) const
+{
+    return ForumText(exportEnvironment).Write(roster, formatCode);
+}
+
+std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::string, bool> settings) const
+{
+    return ForumText(exportEnvironment).BBCode(roster, std::move(settings));
+}
+
+std::string VHFileHandler::RosterToPlainText(const Roster* roster) const
+{
+    return ForumText(exportEnvironment).PlainText(roster);
+}
+
+std::string VHFileHandler::OptionListText(const std::vector<Option>* options, bool skipSwaps,
+                                          std::map<std::string, bool> settings)
+{
+    return ForumText::OptionList(options, skipSwaps, std::move(settings));
+}
+
+std::string VHFileHandler::AcronymText(const std::string& text, const std::string& title, bool enabled)
+{
+    return ForumText::Acronym(text, title, enabled);
 }
