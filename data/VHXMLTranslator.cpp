@@ -1,5 +1,6 @@
 #include "data/VHXMLTranslator.h"
 
+#include "data/CardCatalog.h"
 #include "data/OperationXmlReader.h"
 #include "data/OptionXmlReader.h"
 #include "data/RulesetIndex.h"
@@ -9,8 +10,10 @@
 
 VHXMLTranslator::VHXMLTranslator(const std::string& dataFolder)
     : xmlDir(VHSafePath::AsFolder(dataFolder)), datacardDir(xmlDir + "datacards/"),
-      rulesetsPath(xmlDir + "rulesets.xml")
-{}
+      rulesetsPath(xmlDir + "rulesets.xml"), catalog(std::make_unique<CardCatalog>(report))
+{
+    catalog->SetCardFolder(datacardDir);
+}
 
 VHXMLTranslator::~VHXMLTranslator() = default;
 
@@ -22,6 +25,7 @@ void VHXMLTranslator::SetDataPath(const std::string& dataFolder)
     xmlDir = folder;
     datacardDir = xmlDir + "datacards/";
     rulesetsPath = xmlDir + "rulesets.xml";
+    catalog->SetCardFolder(datacardDir);
     Reload();
 }
 
@@ -34,13 +38,7 @@ bool VHXMLTranslator::Reload()
 void VHXMLTranslator::ResetCatalogues()
 {
     rulesets.reset();
-    datacardMap.clear();
-    datacardFiles.clear();
-    weaponIndex.clear();
-    perkList.clear();
-    perkIndex.clear();
-    perkIndexIgnoringCase.clear();
-    perkMap.clear();
+    catalog->Clear();
     state = LoadState::Unloaded;
 }
 
@@ -80,8 +78,8 @@ bool VHXMLTranslator::LoadBaseFiles()
     state = LoadState::Loading;
     rulesets = std::make_unique<RulesetIndex>(std::move(rulesetsFile));
     // Cards name their weapons and perks, so both catalogues come first.
-    ReadWeaponCatalogue(weapons.Root(), weapons.Path());
-    ReadPerkCatalogue(perks.Root(), perks.Path());
+    catalog->ReadWeaponCatalogue(weapons.Root(), weapons.Path());
+    catalog->ReadPerkCatalogue(perks.Root(), perks.Path());
     LoadAllDatacards();
     state = LoadState::Loaded;
     return true;

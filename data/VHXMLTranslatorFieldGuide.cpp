@@ -1,3 +1,4 @@
+#include "data/CardCatalog.h"
 #include "data/FieldGuideBuilder.h"
 #include "data/VHXMLTranslator.h"
 
@@ -7,7 +8,7 @@
 FieldGuideBuilder VHXMLTranslator::MakeFieldGuideBuilder()
 {
     return FieldGuideBuilder(
-        xmlDir, rulesetsPath, *this, [this](const std::string& name) { return datacardMap.count(name) != 0; },
+        xmlDir, rulesetsPath, *this, [this](const std::string& name) { return catalog->HasDatacard(name); },
         report);
 }
 
