@@ -4,6 +4,8 @@
 #include "files/ForumText.h"
 #include "files/HtmlExport.h"
 #include "files/PdfExport.h"
+#include "files/RosterFileReader.h"
+#include "files/RosterFileWriter.h"
 #include "files/RosterLinkReader.h"
 #include "files/RosterLinkRules.h"
 #include "files/RosterLinkWriter.h"
@@ -13,6 +15,17 @@
 VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders& imageFolders)
     : dataFolder(dataFolder), imageFolders(imageFolders)
 {}
+
+SaveResult VHFileHandler::SaveRoster(Roster* roster, const std::string& fileName)
+{
+    return RosterFileWriter(imageFolders).Write(roster, fileName);
+}
+
+VHRosterLoadResult VHFileHandler::LoadRoster(Roster* roster, const std::string& fileName,
+                                             VHRosterGameData& data)
+{
+    return RosterFileReader(data, imageFolders).Read(roster, fileName);
+}
 
 std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
 {
