@@ -1,13 +1,19 @@
 #include "data/VHXMLTranslator.h"
 
+#include "data/CardCatalog.h"
+#include "data/OperationXmlReader.h"
+#include "data/OptionXmlReader.h"
+#include "data/RulesetIndex.h"
+#include "data/TagXmlReader.h"
 #include "data/VHSafePath.h"
-#include "data/VHXmlReading.h"
 #include "platform/VHPlatform.h"
 
 VHXMLTranslator::VHXMLTranslator(const std::string& dataFolder)
     : xmlDir(VHSafePath::AsFolder(dataFolder)), datacardDir(xmlDir + "datacards/"),
-      rulesetsPath(xmlDir + "rulesets.xml")
-{}
+      rulesetsPath(xmlDir + "rulesets.xml"), catalog(std::make_unique<CardCatalog>(report))
+{
+    catalog->SetCardFolder(datacardDir);
+}
 
 VHXMLTranslator::~VHXMLTranslator() = default;
 
@@ -19,6 +25,7 @@ void VHXMLTranslator::SetDataPath(const std::string& dataFolder)
     xmlDir = folder;
     datacardDir = xmlDir + "datacards/";
     rulesetsPath = xmlDir + "rulesets.xml";
+    catalog->SetCardFolder(datacardDir);
     Reload();
 }
 
@@ -30,14 +37,8 @@ bool VHXMLTranslator::Reload()
 
 void VHXMLTranslator::ResetCatalogues()
 {
-    rulesetsDoc.reset();
-    datacardMap.clear();
-    datacardFiles.clear();
-    weaponIndex.clear();
-    perkList.clear();
-    perkIndex.clear();
-    perkIndexIgnoringCase.clear();
-    perkMap.clear();
+    rulesets.reset();
+    catalog->Clear();
     state = LoadState::Unloaded;
 }
 
@@ -66,19 +67,19 @@ bool VHXMLTranslator::LoadBaseFiles()
     report.Clear();
     ++loadCount;
     state = LoadState::Failed;
-    auto rulesets = std::make_unique<VHXmlDocument>();
+    auto rulesetsFile = std::make_unique<VHXmlDocument>();
     VHXmlDocument weapons;
     VHXmlDocument perks;
     // The files after a failing one are not tried: the one message names the first fault.
-    if (!OpenBaseFile("rulesets.xml", *rulesets) || !OpenBaseFile("weapons.xml", weapons) ||
+    if (!OpenBaseFile("rulesets.xml", *rulesetsFile) || !OpenBaseFile("weapons.xml", weapons) ||
         !OpenBaseFile("perks.xml", perks))
         return false;
 
     state = LoadState::Loading;
-    rulesetsDoc = std::move(rulesets);
+    rulesets = std::make_unique<RulesetIndex>(std::move(rulesetsFile));
     // Cards name their weapons and perks, so both catalogues come first.
-    ReadWeaponCatalogue(weapons.Root(), weapons.Path());
-    ReadPerkCatalogue(perks.Root(), perks.Path());
+    catalog->ReadWeaponCatalogue(weapons.Root(), weapons.Path());
+    catalog->ReadPerkCatalogue(perks.Root(), perks.Path());
     LoadAllDatacards();
     state = LoadState::Loaded;
     return true;
@@ -102,8 +103,40 @@ bool VHXMLTranslator::OpenDataFile(const std::string& relativePath, const std::s
 
 std::string VHXMLTranslator::ReadText(pugi::xml_node element, const std::string& file)
 {
-    std::string text;
-    if (!ElementText(element, text))
-        report.Add(file, element.name(), "holds elements where a text was expected");
-    return text;
+    return TagXmlReader::ReadText(element, file, report);
+}
+
+std::vector<VHTag> VHXMLTranslator::ReadTags(pugi::xml_node node, const std::string& file)
+{
+    return TagXmlReader::ReadTags(node, file, report);
+}
+
+std::vector<Restriction> VHXMLTranslator::ReadValidation(pugi::xml_node node, const std::string& file)
+{
+    return TagXmlReader::ReadValidation(node, file, report);
+}
+
+Operation VHXMLTranslator::ReadOperation(pugi::xml_node node)
+{
+    return OperationXmlReader::ReadOperation(node);
+}
+
+Target VHXMLTranslator::ReadTarget(pugi::xml_node node)
+{
+    return OperationXmlReader::ReadTarget(node);
+}
+
+std::vector<Option> VHXMLTranslator::ReadOptionList(pugi::xml_node element, const std::string& army)
+{
+    return OptionXmlReader::ReadOptionList(element, army);
+}
+
+Option VHXMLTranslator::ReadOption(pugi::xml_node element)
+{
+    return OptionXmlReader::ReadOption(element);
+}
+
+std::shared_ptr<OptionGroup> VHXMLTranslator::ReadOptionGroup(pugi::xml_node element)
+{
+    return OptionXmlReader::ReadOptionGroup(element);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataEntry.h"
+#include "data/OptionXmlReader.h"
 #include "data/VHDataFolder.h"
 #include "data/VHImageFolders.h"
 #include "data/VHLoadReport.h"
@@ -27,6 +28,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+class CardCatalog;
+class FieldGuideBuilder;
+class RulesetIndex;
 
 // The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
 // files rulesets.xml names and the card files in "datacards/"), keeps the data-card, weapon
@@ -57,10 +62,10 @@ public:
     // Empties every catalogue and reads the current folder again.
     bool Reload();
     // Where unit pictures are looked for when a variant's own picture is checked.
-    void SetImageFolders(const VHImageFolders& folders) { imageFolders = folders; }
+    void SetImageFolders(const VHImageFolders& folders);
     // How many threads may read card files at once: 0 (the default) for as many as the machine
     // runs at once, up to kMaxReadingThreads. Whatever the number, a load gives the same result.
-    void SetReadingThreads(unsigned count) { readingThreads = count; }
+    void SetReadingThreads(unsigned count);
     static constexpr unsigned kMaxReadingThreads = 8;
     // How many loads of a data folder were started (a failed one too): whoever keeps copies of the
     // catalogues compares it to know whether they are stale.
@@ -184,21 +189,13 @@ public:
     // that has limits. A group nested deeper is left out with its options.
     static std::vector<Option> ReadOptionList(pugi::xml_node element, const std::string& army);
     // How deep `optiongroup` elements may nest, so that a malformed file cannot exhaust the stack.
-    static constexpr int kMaxOptionGroupDepth = 64;
+    static constexpr int kMaxOptionGroupDepth = OptionXmlReader::kMaxOptionGroupDepth;
     static Option ReadOption(pugi::xml_node element);
     static std::shared_ptr<OptionGroup> ReadOptionGroup(pugi::xml_node element);
 
 private:
     enum class LoadState { Unloaded, Loading, Loaded, Failed };
     unsigned loadCount = 0;
-
-    // A variant read from a card file, built once every base card is in the catalogue.
-    struct PendingVariant {
-        std::string name;
-        std::string base;
-        std::string file;
-        std::vector<Operation> operations;
-    };
 
     void ResetCatalogues();
     // Opens one of the three base files; on failure shows the message and reports it.
@@ -210,80 +207,16 @@ private:
     std::string ReadText(pugi::xml_node element, const std::string& file);
     const std::string& RulesetsFile() const { return rulesetsPath; }
 
-    // Card files are read on several threads at once, each thread with a CardReader of its own that
-    // only looks weapons and perks up. What a file gives, its faults and debug texts included, is
-    // kept in the file's CardFile and taken into the catalogue in file order, so that the catalogue,
-    // the report and the debug texts are those of reading the files one after another.
-    class CardReader;
-    struct CardFile;
-    void ReadCardFiles(const VHDataFolder& folder, std::vector<CardFile>& files) const;
-    // The threads for reading that many card files.
-    unsigned ReadingThreads(std::size_t fileCount) const;
-    // The objects a variant's operations are applied with, made once per reading.
-    struct VariantScratch;
-    void BuildVariants(std::vector<PendingVariant>& variants);
-    // Builds the variant from its base's catalogue entry and stores it; the stored entry.
-    std::map<std::string, Datacard>::iterator BuildVariant(const PendingVariant& variant,
-                                                           std::map<std::string, Datacard>::iterator base,
-                                                           VariantScratch& scratch);
-
-    // Catalogues of weapons.xml and perks.xml.
-    void ReadWeaponCatalogue(pugi::xml_node root, const std::string& file);
-    bool ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon);
-    void ReadPerkCatalogue(pugi::xml_node root, const std::string& file);
-    bool ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk);
-    // The weapon whose name equals the code ignoring case; null when there is none.
-    const std::shared_ptr<const Weapon>* FindWeapon(std::string_view code) const;
-    // The catalogue's perk under the key: as written if one is, else ignoring case.
-    const Perk* FindPerk(std::string_view key) const;
-
-    // Hashes std::string and std::string_view alike, so that a lookup by an attribute's text
-    // makes no string of its own.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept
-        {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-
-    std::unique_ptr<VHXmlDocument> rulesetsDoc;
     std::string xmlDir;
     std::string datacardDir;
     std::string rulesetsPath;
     LoadState state = LoadState::Unloaded;
-    std::map<std::string, Datacard> datacardMap;
-    // The card files the catalogue was last read from, as listed then.
-    std::vector<std::string> datacardFiles;
-    // The weapon catalogue by weapon names in lower case, looked up ignoring case, so that a card's
-    // weapon code finds its weapon without a lower-cased copy. Every card mounting a weapon shares
-    // the one object with it.
-    std::unordered_map<std::string, std::shared_ptr<const Weapon>, TextHashIgnoringCase,
-                       TextEqualIgnoringCase>
-        weaponIndex;
-    // The perk catalogue: every entry of perks.xml that could be read, once, in file order.
-    std::vector<Perk> perkList;
-    // Its entries (places in perkList) by their codes, short names and names, as written and
-    // ignoring case; the entry entered last under a key wins it.
-    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> perkIndex;
-    std::unordered_map<std::string, std::size_t, TextHashIgnoringCase, TextEqualIgnoringCase>
-        perkIndexIgnoringCase;
-    // What GetAllPerks hands out, made on its first call: every entry under each of its keys.
-    std::map<std::string, Perk> perkMap;
-    // How many threads read the card files; 0 for as many as the machine runs at once.
-    unsigned readingThreads = 0;
-    VHImageFolders imageFolders;
     VHLoadReport report;
+    // The rule sets of rulesets.xml, once it is read.
+    std::unique_ptr<RulesetIndex> rulesets;
+    // The data-card, weapon and perk catalogues; their faults go to the report.
+    std::unique_ptr<CardCatalog> catalog;
 
-    // Field-guide build: the option files parsed during the current build, by name (null for a
-    // file that could not be read, so that it is reported once); empty outside a build.
-    std::shared_ptr<const VHXmlDocument> OpenOptionFile(const std::string& fileName);
-    // ReadOptionList for an element at that nesting depth; tooDeep is set when a group nested past
-    // kMaxOptionGroupDepth was left out.
-    static std::vector<Option> ReadOptionList(pugi::xml_node element, const std::string& army, int depth,
-                                              bool& tooDeep);
-    std::map<std::string, std::shared_ptr<const VHXmlDocument>> buildOptionFiles;
-    // The option files of the current build whose too deep nesting has been reported.
-    std::set<std::string> buildDeepOptionFiles;
-    bool building = false;
+    // A field-guide builder over this folder, these catalogues and this report.
+    FieldGuideBuilder MakeFieldGuideBuilder();
 };

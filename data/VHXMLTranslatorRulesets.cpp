@@ -1,140 +1,74 @@
+#include "data/RulesetIndex.h"
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlReading.h"
-#include "model/VHHelpers.h"
-#include "platform/VHPlatform.h"
 
-#include <cstring>
-
-namespace {
-
-// The rule set's first `extensions` element's `extension` children.
-std::vector<pugi::xml_node> ExtensionElements(pugi::xml_node rulesetNode)
-{
-    return ChildElements(FirstChildElement(rulesetNode, "extensions"), "extension");
-}
-
-// The `faction` elements of the rule set that the faction name takes: every one for the
-// empty name, else those of exactly that name.
-std::vector<pugi::xml_node> TakenFactions(pugi::xml_node rulesetNode, const std::string& faction)
-{
-    std::vector<pugi::xml_node> factions;
-    for (pugi::xml_node element : ChildElements(rulesetNode, "faction"))
-        if (faction.empty() || AttributeText(element, "name") == faction)
-            factions.push_back(element);
-    return factions;
-}
-
-} // namespace
+// The rule-set queries: the base files are read on the first one, then the index answers. A query
+// for the empty rule set name reads nothing.
 
 pugi::xml_node VHXMLTranslator::FindRulesetNode(const std::string& ruleset)
 {
     if (ruleset.empty() || !LoadBaseFiles())
         return {};
-    for (pugi::xml_node element : ChildElements(rulesetsDoc->Root(), "armies"))
-        if (AttributeText(element, "name") == ruleset)
-            return element;
-    return {};
+    return rulesets->FindRuleset(ruleset);
 }
 
 pugi::xml_node VHXMLTranslator::FindFieldGuideNode(pugi::xml_node rulesetNode, const std::string& faction,
                                                    const std::string& key)
 {
-    if (!rulesetNode || key.empty())
-        return {};
-    for (pugi::xml_node factionNode : TakenFactions(rulesetNode, faction))
-        for (pugi::xml_node army : ChildElements(factionNode, "army"))
-            if (AttributeText(army, "name") == key || AttributeText(army, "code") == key)
-                return army;
-    return {};
+    return RulesetIndex::FindFieldGuide(rulesetNode, faction, key);
 }
 
 std::vector<std::string> VHXMLTranslator::GetRulesetNames()
 {
-    std::vector<std::string> names;
     if (!LoadBaseFiles())
-        return names;
-    for (pugi::xml_node element : ChildElements(rulesetsDoc->Root(), "armies")) {
-        std::string name = AttributeText(element, "name");
-        if (!name.empty())
-            names.push_back(std::move(name));
-    }
-    return names;
+        return {};
+    return rulesets->RulesetNames();
 }
 
 std::string VHXMLTranslator::FindRulesetByLinkName(const std::string& linkValue)
 {
     if (linkValue.empty() || !LoadBaseFiles())
         return {};
-    for (pugi::xml_node element : ChildElements(rulesetsDoc->Root(), "armies")) {
-        const std::string name = AttributeText(element, "name");
-        if (!name.empty() && MakeHashId(name) == linkValue)
-            return name;
-    }
-    return {};
+    return rulesets->FindRulesetByLinkName(linkValue);
 }
 
 std::vector<std::string> VHXMLTranslator::GetFactionNames(const std::string& ruleset,
                                                           std::vector<std::string>& images)
 {
-    std::vector<std::string> names;
-    const pugi::xml_node rulesetNode = FindRulesetNode(ruleset);
-    for (pugi::xml_node faction : ChildElements(rulesetNode, "faction")) {
-        names.push_back(AttributeText(faction, "name"));
-        images.push_back(ReadText(FirstChildElement(faction, "image"), RulesetsFile()));
-    }
-    return names;
+    if (ruleset.empty() || !LoadBaseFiles())
+        return {};
+    return rulesets->FactionNames(ruleset, images, report);
 }
 
 std::vector<std::string> VHXMLTranslator::GetExtensionNames(const std::string& ruleset)
 {
-    std::vector<std::string> names;
-    for (pugi::xml_node extension : ExtensionElements(FindRulesetNode(ruleset)))
-        names.push_back(AttributeText(extension, "name"));
-    return names;
+    if (ruleset.empty() || !LoadBaseFiles())
+        return {};
+    return rulesets->ExtensionNames(ruleset);
 }
 
 std::string VHXMLTranslator::FindExtensionByLinkName(const std::string& linkValue, const std::string& ruleset)
 {
-    if (linkValue.empty())
+    if (linkValue.empty() || ruleset.empty() || !LoadBaseFiles())
         return {};
-    for (pugi::xml_node extension : ExtensionElements(FindRulesetNode(ruleset))) {
-        const std::string name = AttributeText(extension, "name");
-        if (!name.empty() && MakeHashId(name) == linkValue)
-            return name;
-    }
-    return {};
+    return rulesets->FindExtensionByLinkName(linkValue, ruleset);
 }
 
 std::vector<Extension> VHXMLTranslator::GetExtensions(const std::string& ruleset)
 {
-    std::vector<Extension> extensions;
-    for (pugi::xml_node element : ExtensionElements(FindRulesetNode(ruleset))) {
-        Extension extension;
-        extension.name = AttributeText(element, "name");
-        extension.selected = AttributeText(element, "selected") == "true";
-        extension.id = AttributeText(element, "id");
-        extension.exclude_ids = AttributeText(element, "exclude_ids");
-        for (pugi::xml_node fileElement : ChildElements(element, "file")) {
-            ExtensionFile file;
-            file.path = ReadText(fileElement, RulesetsFile());
-            file.type = AttributeText(fileElement, "type");
-            extension.files.push_back(std::move(file));
-        }
-        extensions.push_back(std::move(extension));
-    }
-    return extensions;
+    if (ruleset.empty() || !LoadBaseFiles())
+        return {};
+    return rulesets->Extensions(ruleset, report);
 }
 
 std::string VHXMLTranslator::GetExtensionFileInfo(const std::string& ruleset, const std::string& extension)
 {
-    if (extension.empty())
+    if (extension.empty() || ruleset.empty() || !LoadBaseFiles())
         return {};
-    std::string path;
-    for (pugi::xml_node element : ExtensionElements(FindRulesetNode(ruleset)))
-        if (AttributeText(element, "name") == extension)
-            path = AttributeText(element, "file");
+    const std::string path = rulesets->ExtensionInfoFile(ruleset, extension);
     if (path.empty())
         return {};
+    // The description lives in a file of its own, read when asked for.
     VHXmlDocument document;
     if (!OpenDataFile(path, RulesetsFile(), document))
         return {};
@@ -148,7 +82,9 @@ std::string VHXMLTranslator::GetExtensionFileInfo(const std::string& ruleset, co
 
 std::string VHXMLTranslator::GetRulesetInfo(const std::string& ruleset)
 {
-    return ReadText(FirstChildElement(FindRulesetNode(ruleset), "info"), RulesetsFile());
+    if (ruleset.empty() || !LoadBaseFiles())
+        return {};
+    return rulesets->RulesetInfo(ruleset, report);
 }
 
 std::vector<std::string> VHXMLTranslator::GetFieldGuideNames(const std::string& ruleset,
@@ -156,41 +92,51 @@ std::vector<std::string> VHXMLTranslator::GetFieldGuideNames(const std::string& 
                                                              std::vector<std::string>& images,
                                                              std::vector<std::string>& codes)
 {
-    std::vector<std::string> names;
     if (!LoadBaseFiles())
-        return names;
-    images.clear();
-    codes.clear();
-    for (pugi::xml_node factionNode : TakenFactions(FindRulesetNode(ruleset), faction)) {
-        int index = 0;
-        for (pugi::xml_node child : ChildElements(factionNode)) {
-            if (std::strcmp(child.name(), "army") == 0) {
-                const std::string code = AttributeText(child, "code");
-                std::string image = AttributeText(child, "image");
-                if (image.empty())
-                    image = code + ".jpg";
-                Platform().DebugOutput("Adding image nbr: " + std::to_string(index) + " name: " + image);
-                names.push_back(AttributeText(child, "name"));
-                codes.push_back(code);
-                images.push_back(std::move(image));
-            }
-            ++index;
-        }
-    }
-    return names;
+        return {};
+    return rulesets->FieldGuideNames(ruleset, faction, images, codes);
 }
 
 std::string VHXMLTranslator::GetFieldGuideDetails(const std::string& ruleset, const std::string& faction,
                                                   const std::string& fieldGuide, std::string& note,
                                                   std::vector<VHTag>& tags)
 {
-    const pugi::xml_node army = FindFieldGuideNode(FindRulesetNode(ruleset), faction, fieldGuide);
-    if (!army)
+    if (ruleset.empty() || !LoadBaseFiles())
         return {};
-    std::string pls = "1,2,3,4";
-    if (const pugi::xml_node plsNode = FirstChildElement(army, "pls"))
-        pls = ReadText(plsNode, RulesetsFile());
-    note = ReadText(FirstChildElement(army, "note"), RulesetsFile());
-    tags = ReadTags(FirstChildElement(army, "tags"), RulesetsFile());
-    return pls;
+    return rulesets->FieldGuideDetails(ruleset, faction, fieldGuide, note, tags, report);
+}
+
+// The same queries as values: entries instead of parallel lists, PLs as numbers.
+
+std::vector<DataEntry> VHXMLTranslator::GetFactionEntries(const std::string& ruleset)
+{
+    std::vector<std::string> pictures;
+    const std::vector<std::string> names = GetFactionNames(ruleset, pictures);
+    std::vector<DataEntry> entries;
+    entries.reserve(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index)
+        entries.push_back(
+            {names[index], std::string(), index < pictures.size() ? pictures[index] : std::string()});
+    return entries;
+}
+
+std::vector<DataEntry> VHXMLTranslator::GetFieldGuideEntries(const std::string& ruleset,
+                                                             const std::string& faction)
+{
+    std::vector<std::string> pictures;
+    std::vector<std::string> codes;
+    const std::vector<std::string> names = GetFieldGuideNames(ruleset, faction, pictures, codes);
+    std::vector<DataEntry> entries;
+    entries.reserve(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index)
+        entries.push_back({names[index], codes[index], pictures[index]});
+    return entries;
+}
+
+std::vector<int> VHXMLTranslator::GetFieldGuidePLs(const std::string& ruleset, const std::string& faction,
+                                                   const std::string& fieldGuide)
+{
+    std::string note;
+    std::vector<VHTag> tags;
+    return FieldGuide::ParsePLs(GetFieldGuideDetails(ruleset, faction, fieldGuide, note, tags));
 }

@@ -22,7 +22,9 @@ class VHXMLTranslator;
 
 // The one door through which rosters leave and re-enter the program: roster files (".vhr"), roster links
 // and the exports. Each shell command builds one with the data folder, makes its call and drops it;
-// nothing survives between calls. No exception leaves it: failures come back as values.
+// nothing survives between calls. No exception leaves it: failures come back as values. Each format has
+// its own reader or writer (RosterFileReader, RosterFileWriter, RosterLinkReader, RosterLinkWriter and the
+// exports); this class hands each call to the one it concerns.
 class VHFileHandler {
 public:
     // imageFolders: where a roster's picture is looked for when one is filled in for it.
@@ -71,7 +73,7 @@ private:
     VHImageFolders imageFolders;
 
     // ===== Exports: the export document, the HTML and PDF exports and the forum texts =====
-    // (VHFileHandlerExportXml.cpp, VHFileHandlerHtmlPdf.cpp, VHFileHandlerForumText.cpp)
+    // (ExportXmlWriter, HtmlExport, PdfExport, ForumText)
 public:
     // What the exports take from the application: caption, preferences and folders.
     void SetExportEnvironment(const VHExportEnvironment& environment) { exportEnvironment = environment; }

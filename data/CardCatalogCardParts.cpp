@@ -1,5 +1,5 @@
-#include "data/VHXMLTranslator.h"
-#include "data/VHXMLTranslatorCardReader.h"
+#include "data/CardCatalog.h"
+#include "data/CardCatalogCardReader.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
 
@@ -8,8 +8,8 @@
 #include <map>
 #include <numeric>
 
-void VHXMLTranslator::CardReader::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& name,
-                                            const std::string& faction)
+void CardCatalog::CardReader::ReadStats(Datacard& card, pugi::xml_node stats, const std::string& name,
+                                        const std::string& faction)
 {
     statSources.clear();
     bool sameNames = true;
@@ -63,7 +63,7 @@ void VHXMLTranslator::CardReader::ReadStats(Datacard& card, pugi::xml_node stats
     }
 }
 
-void VHXMLTranslator::CardReader::ReadPerkRefs(Datacard& card, pugi::xml_node perks)
+void CardCatalog::CardReader::ReadPerkRefs(Datacard& card, pugi::xml_node perks)
 {
     // One pass gathers the references, so that the card's list is sized once.
     ChildElements(perks, perkReferences);
@@ -74,7 +74,7 @@ void VHXMLTranslator::CardReader::ReadPerkRefs(Datacard& card, pugi::xml_node pe
     for (const pugi::xml_node reference : perkReferences) {
         AttributeValues(reference, kAttributes, attributes);
         const char* code = attributes[0];
-        const Perk* found = translator.FindPerk(code);
+        const Perk* found = catalog.FindPerk(code);
         // Datacard::AddPerk without the extra copy
         Perk& perk = found != nullptr ? card.perks.emplace_back(*found) : card.perks.emplace_back();
         if (found == nullptr)

@@ -1,4 +1,6 @@
-#include "files/VHFileHandler.h"
+#include "files/ForumText.h"
+
+#include "files/RosterLinkWriter.h"
 #include "model/CombatGroup.h"
 #include "model/Option.h"
 #include "model/Roster.h"
@@ -129,17 +131,17 @@ std::string SensorsPiece(const Datacard& card)
            card.GetStatValue("actions");
 }
 
-std::string Footer(const VHExportEnvironment& environment)
+} // namespace
+
+std::string ForumText::Footer() const
 {
-    std::string footer = "Created with " + environment.caption;
-    if (environment.useKB5)
+    std::string footer = "Created with " + caption;
+    if (useKB5)
         footer += " - Kitbag 5 Threat Values";
     return footer;
 }
 
-} // namespace
-
-std::string VHFileHandler::AcronymText(const std::string& text, const std::string& title, bool enabled)
+std::string ForumText::Acronym(const std::string& text, const std::string& title, bool enabled)
 {
     if (!enabled)
         return text;
@@ -156,8 +158,8 @@ std::string VHFileHandler::AcronymText(const std::string& text, const std::strin
     return "[acronym=\"" + safeTitle + "\"]" + text + "[/acronym]";
 }
 
-std::string VHFileHandler::OptionListText(const std::vector<Option>* options, bool skipSwaps,
-                                          std::map<std::string, bool> settings)
+std::string ForumText::OptionList(const std::vector<Option>* options, bool skipSwaps,
+                                  std::map<std::string, bool> settings)
 {
     if (!options)
         return {};
@@ -183,7 +185,7 @@ std::string VHFileHandler::OptionListText(const std::vector<Option>* options, bo
     return "[list]" + text + "[/list]";
 }
 
-std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::string, bool> settings) const
+std::string ForumText::BBCode(const Roster* roster, std::map<std::string, bool> settings) const
 {
     if (!roster)
         return {};
@@ -193,13 +195,14 @@ std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::st
     const FieldGuide& fieldGuide = roster->fieldGuide;
     std::string text;
 
-    if (const std::string link = forum ? RosterToLink(roster, true) : std::string(); !link.empty())
+    if (const std::string link = forum ? RosterLinkWriter::Write(*roster, true) : std::string();
+        !link.empty())
         text += link + kLineEnd;
 
     text += "[size=3]";
     if (roster->name != kNewRosterName)
         text += roster->name;
-    text += " " + AcronymText(fieldGuide.code, fieldGuide.name, acronyms) + ", " + fieldGuide.name + " " +
+    text += " " + Acronym(fieldGuide.code, fieldGuide.name, acronyms) + ", " + fieldGuide.name + " " +
             roster->GetTagsText() + ". " + std::to_string(roster->GetTotalTV()) + " TV" + ", PL " +
             std::to_string(roster->pl) + ", " + std::to_string(roster->GetSupportPoints()) + " SPs" + ", " +
             std::to_string(roster->GetCommandPoints()) + " CPs" + "[/size]" + kLineEnd;
@@ -224,24 +227,23 @@ std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::st
             std::string weapons;
             for (const WeaponRef& mount : card.weapons) {
                 if (IsListedWeapon(mount))
-                    weapons += " " + AcronymText(mount.code, mount.AsString(), acronyms);
+                    weapons += " " + Acronym(mount.code, mount.AsString(), acronyms);
             }
             const std::string swaps = SwapsPiece(unit, settings);
-            const std::string options = OptionListText(&unit.options, true, settings);
+            const std::string options = OptionList(&unit.options, true, settings);
 
-            text +=
-                "[*][u]" +
-                AcronymText(unit.GetName(), SensorsPiece(card) + " (" + PerksPiece(card) + ")", acronyms) +
-                "[/u]" + SkillsPiece(unit) + ArmorPiece(unit) + "[i]" + weapons + "[/i]" +
-                RolePiece(group, unit);
+            text += "[*][u]" +
+                    Acronym(unit.GetName(), SensorsPiece(card) + " (" + PerksPiece(card) + ")", acronyms) +
+                    "[/u]" + SkillsPiece(unit) + ArmorPiece(unit) + "[i]" + weapons + "[/i]" +
+                    RolePiece(group, unit);
             if (!shortForm) {
                 text += "[i]" + swaps + "[/i]" + TVPiece(group, unit, settings) + options;
             } else {
                 std::string folded = options;
                 if (!unit.options.empty()) {
                     folded = " (" +
-                             AcronymText(std::to_string(unit.options.size()) + " options",
-                                         swaps + " " + options, acronyms) +
+                             Acronym(std::to_string(unit.options.size()) + " options", swaps + " " + options,
+                                     acronyms) +
                              ")";
                 }
                 text += folded + TVPiece(group, unit, settings);
@@ -253,13 +255,13 @@ std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::st
 
     text += kLineEnd;
     if (forum)
-        text += "[i][size=1]" + Footer(exportEnvironment) + "[/size][/i]";
+        text += "[i][size=1]" + Footer() + "[/size][/i]";
     else
-        text += "[i]" + Footer(exportEnvironment) + "[/i]";
+        text += "[i]" + Footer() + "[/i]";
     return text;
 }
 
-std::string VHFileHandler::RosterToPlainText(const Roster* roster) const
+std::string ForumText::PlainText(const Roster* roster) const
 {
     if (!roster)
         return {};
@@ -297,34 +299,34 @@ std::string VHFileHandler::RosterToPlainText(const Roster* roster) const
             }
             text += "  " + unit.GetName() + SkillsPiece(unit) + ArmorPiece(unit) + weapons +
                     RolePiece(group, unit) + SwapsPiece(unit, settings) + TVPiece(group, unit, settings) +
-                    OptionListText(&unit.options, true, settings) + kLineEnd;
+                    OptionList(&unit.options, true, settings) + kLineEnd;
         }
     }
 
-    text += kLineEnd + Footer(exportEnvironment);
+    text += kLineEnd + Footer();
     return text;
 }
 
-std::string VHFileHandler::ExportForumText(const Roster* roster, int formatCode) const
+std::string ForumText::Write(const Roster* roster, int formatCode) const
 {
     ExportSettings settings = DefaultSettings();
     switch (formatCode) {
     case 0:
-        return RosterToPlainText(roster);
+        return PlainText(roster);
     case 1:
         settings["Short"] = true;
         settings["QX4Forum"] = true;
-        return RosterToBBCode(roster, settings);
+        return BBCode(roster, settings);
     case 2:
         settings["QX4Forum"] = true;
-        return RosterToBBCode(roster, settings);
+        return BBCode(roster, settings);
     case 3:
-        return roster ? RosterToLink(roster, true) : std::string();
+        return roster ? RosterLinkWriter::Write(*roster, true) : std::string();
     case 4:
         settings["Acronyms"] = false;
-        return RosterToBBCode(roster, settings);
+        return BBCode(roster, settings);
     case 7:
-        return roster ? RosterToLink(roster, false) : std::string();
+        return roster ? RosterLinkWriter::Write(*roster, false) : std::string();
     default:
         return {};
     }

@@ -1,5 +1,7 @@
-#include "data/VHXMLTranslator.h"
-#include "data/VHXMLTranslatorCardReader.h"
+#include "data/CardCatalog.h"
+
+#include "data/CardCatalogCardReader.h"
+#include "data/OperationXmlReader.h"
 #include "data/VHXmlReading.h"
 #include "platform/VHPlatform.h"
 
@@ -10,11 +12,21 @@
 #include <system_error>
 #include <thread>
 
-Datacard VHXMLTranslator::GetDatacard(const std::string& name)
+void CardCatalog::Clear()
+{
+    datacardMap.clear();
+    datacardFiles.clear();
+    weaponIndex.clear();
+    perkList.clear();
+    perkIndex.clear();
+    perkIndexIgnoringCase.clear();
+    perkMap.clear();
+}
+
+Datacard CardCatalog::GetDatacard(const std::string& name)
 {
     if (name.empty())
         return Datacard();
-    LoadBaseFiles();
     const auto found = datacardMap.find(name);
     if (found != datacardMap.end())
         return found->second;
@@ -22,30 +34,19 @@ Datacard VHXMLTranslator::GetDatacard(const std::string& name)
     return Datacard();
 }
 
-std::map<std::string, Datacard> VHXMLTranslator::GetAllDatacards()
+bool CardCatalog::CardFilesChanged() const
 {
-    if (!LoadBaseFiles())
-        return datacardMap;
     const std::vector<std::string> fileNames = VHDataFolder(datacardDir).ListFiles("xml");
     Platform().DebugOutput("Datacards size = " + std::to_string(datacardMap.size()) +
                            " Filenames size = " + std::to_string(fileNames.size()));
     // Variants have no files of their own, so the two numbers differ as a rule: the folder is
     // read again when its card files are no longer those it was read from. Nothing is removed,
     // so the card of a deleted file stays.
-    if (fileNames != datacardFiles)
-        LoadAllDatacards();
-    return datacardMap;
+    return fileNames != datacardFiles;
 }
 
-void VHXMLTranslator::LoadAllDatacards()
+void CardCatalog::ReadCards()
 {
-    if (state == LoadState::Unloaded) {
-        LoadBaseFiles(); // which reads the cards once the weapons and perks are in
-        return;
-    }
-    if (state == LoadState::Failed)
-        return;
-
     const VHDataFolder folder(datacardDir);
     datacardFiles = folder.ListFiles("xml");
     std::vector<CardFile> files(datacardFiles.size());
@@ -69,7 +70,7 @@ void VHXMLTranslator::LoadAllDatacards()
     BuildVariants(variants);
 }
 
-unsigned VHXMLTranslator::ReadingThreads(std::size_t fileCount) const
+unsigned CardCatalog::ReadingThreads(std::size_t fileCount) const
 {
     // Starting a thread costs about as much as reading a few files, so a small folder is read on
     // fewer threads, down to the calling one alone.
@@ -80,7 +81,7 @@ unsigned VHXMLTranslator::ReadingThreads(std::size_t fileCount) const
     return static_cast<unsigned>(std::clamp<std::size_t>(fileCount / kFilesPerThread, 1, threads));
 }
 
-void VHXMLTranslator::ReadCardFiles(const VHDataFolder& folder, std::vector<CardFile>& files) const
+void CardCatalog::ReadCardFiles(const VHDataFolder& folder, std::vector<CardFile>& files) const
 {
     const bool debug = Platform().DebugEnabled();
     std::atomic<std::size_t> next{0};
@@ -120,10 +121,10 @@ void VHXMLTranslator::ReadCardFiles(const VHDataFolder& folder, std::vector<Card
             std::rethrow_exception(fault);
 }
 
-void VHXMLTranslator::CardReader::ReadFile(const std::string& fileName, CardFile& result)
+void CardCatalog::CardReader::ReadFile(const std::string& fileName, CardFile& result)
 {
     file = &result;
-    path.assign(translator.datacardDir).append(fileName);
+    path.assign(catalog.datacardDir).append(fileName);
     // The listing matched the extension ignoring case, so the last four characters are it.
     result.name = fileName.substr(0, fileName.size() - 4);
     if (result.name.empty()) {
@@ -137,7 +138,7 @@ void VHXMLTranslator::CardReader::ReadFile(const std::string& fileName, CardFile
     result.read = ReadDatacard(document.Root(), result.card);
 }
 
-bool VHXMLTranslator::CardReader::ReadDatacard(pugi::xml_node root, Datacard& card)
+bool CardCatalog::CardReader::ReadDatacard(pugi::xml_node root, Datacard& card)
 {
     static const char* const kParts[] = {"name", "type", "stats", "faction", "weapons", "variants"};
     pugi::xml_node parts[std::size(kParts)];
@@ -185,7 +186,7 @@ bool VHXMLTranslator::CardReader::ReadDatacard(pugi::xml_node root, Datacard& ca
         for (pugi::xml_node operation = element.first_child(); operation;
              operation = operation.next_sibling())
             if (operation.type() == pugi::node_element)
-                variant.operations.push_back(ReadOperation(operation));
+                variant.operations.push_back(OperationXmlReader::ReadOperation(operation));
         file->variants.push_back(std::move(variant));
     }
     return true;

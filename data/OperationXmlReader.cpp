@@ -1,7 +1,8 @@
-#include "data/VHXMLTranslator.h"
+#include "data/OperationXmlReader.h"
+
 #include "data/VHXmlReading.h"
 
-Operation VHXMLTranslator::ReadOperation(pugi::xml_node node)
+Operation OperationXmlReader::ReadOperation(pugi::xml_node node)
 {
     Operation operation;
     operation.type = node.name();
@@ -12,7 +13,7 @@ Operation VHXMLTranslator::ReadOperation(pugi::xml_node node)
     return operation;
 }
 
-Target VHXMLTranslator::ReadTarget(pugi::xml_node node)
+Target OperationXmlReader::ReadTarget(pugi::xml_node node)
 {
     Target target;
     if (node.type() != pugi::node_element)

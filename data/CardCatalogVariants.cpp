@@ -1,5 +1,5 @@
+#include "data/CardCatalog.h"
 #include "data/VHSafePath.h"
-#include "data/VHXMLTranslator.h"
 #include "model/CombatGroup.h"
 #include "model/Option.h"
 #include "model/Roster.h"
@@ -20,7 +20,7 @@ enum class BuildMark { Waiting, Building, Done, Failed };
 // Every operation is applied as a unit option, to a unit that carries the card, with a fresh
 // group, option and roster; only the card's changes are kept. Copies of these templates are what
 // newly made objects would be, without drawing new ids for each operation.
-struct VHXMLTranslator::VariantScratch {
+struct CardCatalog::VariantScratch {
     Unit unit;
     CombatGroup group;
     Option option;
@@ -43,7 +43,7 @@ struct VHXMLTranslator::VariantScratch {
     }
 };
 
-void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
+void CardCatalog::BuildVariants(std::vector<PendingVariant>& variants)
 {
     if (variants.empty())
         return;
@@ -119,8 +119,8 @@ void VHXMLTranslator::BuildVariants(std::vector<PendingVariant>& variants)
 }
 
 std::map<std::string, Datacard>::iterator
-VHXMLTranslator::BuildVariant(const PendingVariant& variant, std::map<std::string, Datacard>::iterator base,
-                              VariantScratch& scratch)
+CardCatalog::BuildVariant(const PendingVariant& variant, std::map<std::string, Datacard>::iterator base,
+                          VariantScratch& scratch)
 {
     // The card stays on the work unit from operation to operation; an operation may replace it
     // with another card altogether.

@@ -1,5 +1,6 @@
+#include "files/RosterLinkWriter.h"
+
 #include "files/RosterLinkRules.h"
-#include "files/VHFileHandler.h"
 #include "files/VHLinkItems.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
@@ -16,23 +17,23 @@ void AppendItem(std::string& link, const std::string& key, const std::string& va
 
 // Rule sets, extensions, group definitions and options travel as short hash ids, codes and tags as they
 // are; the reader finds each id again by hashing the candidates of its own game data.
-std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
+std::string RosterLinkWriter::Write(const Roster& roster, bool bbCode)
 {
-    // A link that the reader would refuse is not written at all: LinkFault says why.
-    if (roster == nullptr || !RosterLinkRules::Fault(*roster).empty()) {
+    // A link that the reader would refuse is not written at all: RosterLinkRules::Fault says why.
+    if (!RosterLinkRules::Fault(roster).empty()) {
         return std::string();
     }
-    std::string link = "roster$" + VHLinkItems::Quote("rs=" + MakeHashId(roster->fieldGuide.ruleset));
-    AppendItem(link, "a", roster->fieldGuide.code);
-    AppendItem(link, "tv", std::to_string(static_cast<unsigned>(roster->GetTVLimit())));
-    AppendItem(link, "pl", std::to_string(static_cast<unsigned>(roster->pl)));
-    for (const std::string& extension : roster->extensions) {
+    std::string link = "roster$" + VHLinkItems::Quote("rs=" + MakeHashId(roster.fieldGuide.ruleset));
+    AppendItem(link, "a", roster.fieldGuide.code);
+    AppendItem(link, "tv", std::to_string(static_cast<unsigned>(roster.GetTVLimit())));
+    AppendItem(link, "pl", std::to_string(static_cast<unsigned>(roster.pl)));
+    for (const std::string& extension : roster.extensions) {
         AppendItem(link, "ex", MakeHashId(extension));
     }
-    for (const std::string& tag : roster->tags) {
+    for (const std::string& tag : roster.tags) {
         AppendItem(link, "t", tag);
     }
-    for (const CombatGroup& group : roster->combatGroups) {
+    for (const CombatGroup& group : roster.combatGroups) {
         AppendItem(link, "cg", MakeHashId(group.currentDef.name + group.currentDef.army));
         if (group.veteran) {
             AppendItem(link, "cgv", "1");
@@ -68,9 +69,4 @@ std::string VHFileHandler::RosterToLink(const Roster* roster, bool bbCode) const
     }
     // URL handlers pass a URL on as one word; the reader decodes it again.
     return "vornhald://" + VHLinkItems::PercentEncode(link);
-}
-
-std::string VHFileHandler::LinkFault(const Roster* roster) const
-{
-    return roster == nullptr ? "No roster to link." : RosterLinkRules::Fault(*roster);
 }

@@ -1,11 +1,11 @@
-#include "data/VHXMLTranslator.h"
-#include "data/VHXMLTranslatorCardReader.h"
+#include "data/CardCatalog.h"
+#include "data/CardCatalogCardReader.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
 
 #include <cstring>
 
-void VHXMLTranslator::CardReader::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons)
+void CardCatalog::CardReader::ReadWeaponRefs(Datacard& card, pugi::xml_node weapons)
 {
     // The elements are listed first, so that the mounts go into a vector made large enough once.
     ChildElements(weapons, weaponRefNodes);
@@ -22,7 +22,7 @@ void VHXMLTranslator::CardReader::ReadWeaponRefs(Datacard& card, pugi::xml_node 
     }
 }
 
-void VHXMLTranslator::CardReader::ReadWeaponRef(pugi::xml_node weapon, WeaponRef& mount)
+void CardCatalog::CardReader::ReadWeaponRef(pugi::xml_node weapon, WeaponRef& mount)
 {
     static const char* const kAttributes[] = {"name", "arc", "rounds", "reloads", "acc", "trait", "traits"};
     const char* attributes[std::size(kAttributes)];
@@ -36,7 +36,7 @@ void VHXMLTranslator::CardReader::ReadWeaponRef(pugi::xml_node weapon, WeaponRef
         if (*traits != '\0')
             mount.AddTraits(traits);
     }
-    if (const std::shared_ptr<const Weapon>* found = translator.FindWeapon(mount.code)) {
+    if (const std::shared_ptr<const Weapon>* found = catalog.FindWeapon(mount.code)) {
         mount.SetWeapon(*found);
     } else {
         if (debug)

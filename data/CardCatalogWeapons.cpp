@@ -1,4 +1,4 @@
-#include "data/VHXMLTranslator.h"
+#include "data/CardCatalog.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
 #include "platform/VHPlatform.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string& file)
+void CardCatalog::ReadWeaponCatalogue(pugi::xml_node root, const std::string& file)
 {
     VHPlatform& platform = Platform();
     if (platform.DebugEnabled())
@@ -32,7 +32,7 @@ void VHXMLTranslator::ReadWeaponCatalogue(pugi::xml_node root, const std::string
     }
 }
 
-bool VHXMLTranslator::ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon)
+bool CardCatalog::ReadWeapon(pugi::xml_node element, const std::string& file, Weapon& weapon)
 {
     enum Part { Name, LongName, Acc, Damage, Optimal, SubOptimal, Extreme, RoF, Type, Traits, PartCount };
     static const char* const kParts[PartCount] = {"Name",       "LongName", "Acc", "Damage", "Optimal",
@@ -70,7 +70,7 @@ bool VHXMLTranslator::ReadWeapon(pugi::xml_node element, const std::string& file
     return true;
 }
 
-VHWeaponTraitVector VHXMLTranslator::ReadWeaponTraits(std::string_view text)
+VHWeaponTraitVector CardCatalog::ReadWeaponTraits(std::string_view text)
 {
     VHWeaponTraitVector traits;
     if (text.empty())
@@ -95,24 +95,22 @@ VHWeaponTraitVector VHXMLTranslator::ReadWeaponTraits(std::string_view text)
     return traits;
 }
 
-const std::shared_ptr<const Weapon>* VHXMLTranslator::FindWeapon(std::string_view code) const
+const std::shared_ptr<const Weapon>* CardCatalog::FindWeapon(std::string_view code) const
 {
     const auto found = weaponIndex.find(code);
     return found == weaponIndex.end() ? nullptr : &found->second;
 }
 
-Weapon VHXMLTranslator::GetWeapon(const std::string& code)
+Weapon CardCatalog::GetWeapon(const std::string& code)
 {
-    LoadBaseFiles();
     if (const std::shared_ptr<const Weapon>* weapon = FindWeapon(code))
         return **weapon;
     Platform().DebugOutput("  CANNOT FIND Weapon " + LowerCase(code));
     return Weapon();
 }
 
-std::map<std::string, Weapon> VHXMLTranslator::GetAllWeapons()
+std::map<std::string, Weapon> CardCatalog::AllWeapons() const
 {
-    LoadBaseFiles();
     std::map<std::string, Weapon> weapons;
     for (const auto& [key, weapon] : weaponIndex)
         weapons.emplace(key, *weapon);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "data/VHXMLTranslator.h"
+#include "data/CardCatalog.h"
+#include "data/VHXmlDocument.h"
 
 #include <string>
 #include <vector>
 
 // What one card file gave: its card when it could be read, the variants it defines, what it
 // skipped and the debug texts of reading it.
-struct VHXMLTranslator::CardFile {
+struct CardCatalog::CardFile {
     // The card's name: the file's name less its extension.
     std::string name;
     bool read = false;
@@ -20,10 +21,10 @@ struct VHXMLTranslator::CardFile {
 // Reads card files one at a time, on whichever thread it is given. It only looks things up in the
 // reader's weapon and perk catalogues, which stay as they are while cards are read; all else it
 // keeps is its own memory from file to file.
-class VHXMLTranslator::CardReader {
+class CardCatalog::CardReader {
 public:
-    CardReader(const VHXMLTranslator& translator, const VHDataFolder& folder, bool debug)
-        : translator(translator), folder(folder), debug(debug)
+    CardReader(const CardCatalog& catalog, const VHDataFolder& folder, bool debug)
+        : catalog(catalog), folder(folder), debug(debug)
     {}
 
     // Reads the folder's file of that name into result, whose `read` tells whether it gave a card.
@@ -45,7 +46,7 @@ private:
     }
     void Debug(std::string text) { file->debugLines.push_back(std::move(text)); }
 
-    const VHXMLTranslator& translator;
+    const CardCatalog& catalog;
     const VHDataFolder& folder;
     // Whether debug texts are wanted; they are only made when they are.
     const bool debug;

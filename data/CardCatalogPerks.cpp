@@ -1,4 +1,4 @@
-#include "data/VHXMLTranslator.h"
+#include "data/CardCatalog.h"
 #include "data/VHXmlReading.h"
 #include "model/VHText.h"
 
@@ -18,7 +18,7 @@ int PerkKind(const char* elementName)
 }
 } // namespace
 
-void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& file)
+void CardCatalog::ReadPerkCatalogue(pugi::xml_node root, const std::string& file)
 {
     // Every reading starts from an empty catalogue.
     perkList.clear();
@@ -47,7 +47,7 @@ void VHXMLTranslator::ReadPerkCatalogue(pugi::xml_node root, const std::string& 
     }
 }
 
-bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk)
+bool CardCatalog::ReadPerk(pugi::xml_node element, const std::string& file, Perk& perk)
 {
     static const char* const kAttributes[] = {"code", "useValue", "useValueType", "useArc", "alwaysShort"};
     const char* attributes[std::size(kAttributes)];
@@ -79,7 +79,7 @@ bool VHXMLTranslator::ReadPerk(pugi::xml_node element, const std::string& file, 
     return true;
 }
 
-const Perk* VHXMLTranslator::FindPerk(std::string_view key) const
+const Perk* CardCatalog::FindPerk(std::string_view key) const
 {
     // The key as written first: two perks whose keys differ in letter case only stay apart.
     if (const auto exact = perkIndex.find(key); exact != perkIndex.end())
@@ -88,17 +88,15 @@ const Perk* VHXMLTranslator::FindPerk(std::string_view key) const
     return found == perkIndexIgnoringCase.end() ? nullptr : &perkList[found->second];
 }
 
-Perk VHXMLTranslator::GetPerk(const std::string& key)
+Perk CardCatalog::GetPerk(const std::string& key)
 {
-    LoadBaseFiles();
     if (const Perk* perk = FindPerk(key))
         return *perk;
     return Perk();
 }
 
-std::map<std::string, Perk> VHXMLTranslator::GetAllPerks()
+const std::map<std::string, Perk>& CardCatalog::AllPerks()
 {
-    LoadBaseFiles();
     if (perkMap.empty()) {
         for (const auto& [key, number] : perkIndex)
             perkMap.emplace(key, perkList[number]);

@@ -1,5 +1,6 @@
+#include "files/RosterLinkReader.h"
+
 #include "files/RosterLinkRules.h"
-#include "files/VHFileHandler.h"
 #include "files/VHLinkItems.h"
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
@@ -198,9 +199,9 @@ bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::s
     return CheckBounds(items, error);
 }
 
-class LinkReader {
+class ItemReader {
 public:
-    LinkReader(VHRosterGameData& data, Roster& roster, VHRosterLoadResult& result)
+    ItemReader(VHRosterGameData& data, Roster& roster, VHRosterLoadResult& result)
         : data(data), roster(roster), result(result)
     {}
 
@@ -418,13 +419,12 @@ private:
 
 } // namespace
 
-VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::string& text,
-                                                 VHRosterGameData& data)
+VHRosterLoadResult RosterLinkReader::Read(Roster* roster, const std::string& text) const
 {
     return VHRosterReading::ReadInto(roster, "the roster link", [&](Roster& built) {
         VHRosterLoadResult result;
         std::vector<LinkItem> items;
-        if (FindLinkItems(text, items, result.error) && LinkReader(data, built, result).Read(items)) {
+        if (FindLinkItems(text, items, result.error) && ItemReader(data, built, result).Read(items)) {
             result.ok = true;
         }
         return result;

@@ -1,9 +1,18 @@
-#include "data/VHXMLTranslator.h"
+#include "data/TagXmlReader.h"
+
 #include "data/VHXmlReading.h"
 
 #include <cstring>
 
-std::vector<VHTag> VHXMLTranslator::ReadTags(pugi::xml_node node, const std::string& file)
+std::string TagXmlReader::ReadText(pugi::xml_node element, const std::string& file, VHLoadReport& report)
+{
+    std::string text;
+    if (!ElementText(element, text))
+        report.Add(file, element.name(), "holds elements where a text was expected");
+    return text;
+}
+
+std::vector<VHTag> TagXmlReader::ReadTags(pugi::xml_node node, const std::string& file, VHLoadReport& report)
 {
     std::vector<VHTag> tags;
     if (!node || std::strcmp(node.name(), "tags") != 0)
@@ -13,13 +22,14 @@ std::vector<VHTag> VHXMLTranslator::ReadTags(pugi::xml_node node, const std::str
         tag.name = AttributeText(element, "name");
         tag.exclusionGroup = AttributeText(element, "exclusionGroup");
         // Rosters store a tag by its name; a tag without text simply has an empty caption.
-        tag.value = ReadText(element, file);
+        tag.value = ReadText(element, file, report);
         tags.push_back(std::move(tag));
     }
     return tags;
 }
 
-std::vector<Restriction> VHXMLTranslator::ReadValidation(pugi::xml_node node, const std::string& file)
+std::vector<Restriction> TagXmlReader::ReadValidation(pugi::xml_node node, const std::string& file,
+                                                      VHLoadReport& report)
 {
     std::vector<Restriction> restrictions;
     if (!node || std::strcmp(node.name(), "validation") != 0)
@@ -39,7 +49,7 @@ std::vector<Restriction> VHXMLTranslator::ReadValidation(pugi::xml_node node, co
             if (std::strcmp(child.name(), "ignore") == 0) {
                 restriction.ignore.insert(AttributeText(child, "name"));
             } else if (std::strcmp(child.name(), "value") == 0) {
-                restriction.values.insert(ReadText(child, file));
+                restriction.values.insert(ReadText(child, file, report));
             }
         }
         restrictions.push_back(std::move(restriction));

@@ -1,6 +1,7 @@
+#include "files/RosterFileReader.h"
+
 #include "data/VHSafePath.h"
 #include "data/VHXmlDocument.h"
-#include "files/VHFileHandler.h"
 #include "files/VHRosterBounds.h"
 #include "files/VHRosterGameData.h"
 #include "files/VHRosterReading.h"
@@ -319,8 +320,7 @@ VHRosterLoadResult ReadRosterFile(const std::string& fileName, VHRosterGameData&
 
 } // namespace
 
-VHRosterLoadResult VHFileHandler::LoadRoster(Roster* roster, const std::string& fileName,
-                                             VHRosterGameData& data)
+VHRosterLoadResult RosterFileReader::Read(Roster* roster, const std::string& fileName) const
 {
     return VHRosterReading::ReadInto(roster, "the roster file " + fileName, [&](Roster& loaded) {
         return ReadRosterFile(fileName, data, imageFolders, loaded);

@@ -1,6 +1,10 @@
-#include "data/VHXMLTranslator.h"
+#include "data/FieldGuideBuilder.h"
+#include "data/OperationXmlReader.h"
 #include "data/VHXmlReading.h"
+#include "model/CombatGroup.h"
+#include "model/Roster.h"
 #include "model/VHText.h"
+#include "platform/VHPlatform.h"
 
 #include <cstring>
 
@@ -55,9 +59,9 @@ void ApplyRule(pugi::xml_node rule, GroupDef& definition, const std::set<std::st
 
 } // namespace
 
-GroupDef VHXMLTranslator::ReadGroupDef(std::set<std::string> optionFiles, const std::string& fieldGuideCode,
-                                       pugi::xml_node element, const std::string& army,
-                                       const std::set<std::string>& rosterTags, const std::string& file)
+GroupDef FieldGuideBuilder::ReadGroupDef(std::set<std::string> optionFiles, const std::string& fieldGuideCode,
+                                         pugi::xml_node element, const std::string& army,
+                                         const std::set<std::string>& rosterTags, const std::string& file)
 {
     if (const std::string ownFile = AttributeText(element, "optionFile"); !ownFile.empty())
         optionFiles.insert(ownFile);
@@ -82,7 +86,7 @@ GroupDef VHXMLTranslator::ReadGroupDef(std::set<std::string> optionFiles, const 
         StrToIntDef(AttributeText(element, GroupDef::AdditionalVeteranSlotCostFlag), 0);
     definition.fieldGuideCode = fieldGuideCode;
     definition.army = army;
-    definition.reader = this;
+    definition.reader = &catalog;
 
     const std::string where = "groupdef " + definition.name;
     const auto readUnit = [&](pugi::xml_node unitElement, const std::string* section) {
@@ -119,4 +123,47 @@ GroupDef VHXMLTranslator::ReadGroupDef(std::set<std::string> optionFiles, const 
         for (Option& option : LoadOptionFile(optionFile, definition, fieldGuideCode, army, rosterTags))
             definition.options.push_back(std::move(option));
     return definition;
+}
+
+bool FieldGuideBuilder::ReadUnit(pugi::xml_node element, const std::string& file, const std::string& where,
+                                 Unit& unit)
+{
+    unit = Unit();
+    unit.datacardName = AttributeText(element, "name");
+    Platform().DebugOutput("  Reading unit: " + unit.datacardName);
+    unit.definedDatacardName = unit.datacardName;
+    unit.leader = AttributeText(element, "leader") == "true";
+    // The skills have no default: a unit without them cannot be fielded.
+    for (const char* skill : {"att", "def", "ew", "ld"}) {
+        const std::string text = AttributeText(element, skill);
+        const std::optional<int> value = Target::ParseInteger(text);
+        if (!value) {
+            report.Add(file, where + ", unit " + unit.datacardName,
+                       std::string("skill ") + skill +
+                           (text.empty() ? " is missing" : " \"" + text + "\" is not a number") +
+                           "; unit skipped");
+            return false;
+        }
+        unit.skills[skill] = *value;
+    }
+    unit.section = AttributeText(element, "section");
+    unit.tv = StrToIntDef(AttributeText(element, "tv"), 0);
+    unit.fmtv = StrToIntDef(AttributeText(element, "fmtv"), 0);
+
+    if (!knowsCard(unit.datacardName))
+        report.Add(file, where + ", unit " + unit.datacardName,
+                   "names no data card; the unit has an empty card");
+    unit.datacard = catalog.GetDatacard(unit.datacardName);
+
+    // The unit's operations change the unit and its own card at once, applied as a unit option on
+    // scratch objects; whatever they do to the scratch group or roster is dropped with them.
+    for (pugi::xml_node child : ChildElements(element)) {
+        const Operation operation = OperationXmlReader::ReadOperation(child);
+        CombatGroup group;
+        group.currentDef.reader = &catalog;
+        const Option option;
+        Roster roster;
+        operation.Apply(&unit, &group, &option, &roster);
+    }
+    return true;
 }

@@ -1,5 +1,5 @@
-#include "data/VHImageFolders.h"
-#include "files/VHFileHandler.h"
+#include "files/RosterFileWriter.h"
+
 #include "files/VHReplacingFileWriter.h"
 #include "files/VHXmlElement.h"
 #include "model/Roster.h"
@@ -93,7 +93,7 @@ std::string RosterDocument(Roster& roster, const VHImageFolders& imageFolders)
 
 } // namespace
 
-SaveResult VHFileHandler::SaveRoster(Roster* roster, const std::string& fileName)
+SaveResult RosterFileWriter::Write(Roster* roster, const std::string& fileName) const
 {
     SaveResult result;
     result.error = "Save failed";

@@ -1,4 +1,6 @@
-#include "files/VHFileHandler.h"
+#include "files/HtmlExport.h"
+
+#include "files/ExportXmlWriter.h"
 #include "files/VHStyleSheetTransform.h"
 #include "model/Roster.h"
 #include "platform/VHPlatform.h"
@@ -10,20 +12,9 @@
 #include <system_error>
 #include <vector>
 
-// The HTML and PDF exports beneath their file dialogs: the export document, the style sheets and
-// pictures beside it, the HTML page, and the start of the PDF stamper.
-
 namespace fs = std::filesystem;
 
 namespace {
-
-// The folder text without a trailing separator, as the stamper takes its folders.
-std::string WithoutTrailingSeparator(std::string folder)
-{
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    return folder;
-}
 
 std::string AsFolder(const std::string& folder)
 {
@@ -48,29 +39,9 @@ bool HasExtension(const fs::path& path, const std::string& lowerExtension)
 
 } // namespace
 
-std::string VHFileHandler::ProposedExportFileName(const std::string& rosterName, const std::string& extension)
-{
-    // The roster name is the user's: it must not choose the folder or make a name the file system refuses.
-    std::string name;
-    for (char character : rosterName) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x20 || byte == 0x7F || std::string("/\\:*?\"<>|").find(character) != std::string::npos)
-            name += '_';
-        else
-            name += character;
-    }
-    const auto first = name.find_first_not_of(" .");
-    const auto last = name.find_last_not_of(" .");
-    name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-    if (name.empty())
-        name = "Roster";
-    return name + "." + extension;
-}
-
-void VHFileHandler::CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
-                                    const std::string& targetFolder,
-                                    const std::function<bool()>& confirmUpgrade,
-                                    std::vector<std::string>& warnings)
+void HtmlExport::CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
+                                 const std::string& targetFolder, const std::function<bool()>& confirmUpgrade,
+                                 std::vector<std::string>& warnings)
 {
     std::error_code error;
     if (!fs::is_directory(sourceFolder, error))
@@ -93,8 +64,8 @@ void VHFileHandler::CopyStylesheets(const std::string& sourceFolder, const std::
     }
 }
 
-void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
-                                   const std::string& targetFolder, std::vector<std::string>& warnings)
+void HtmlExport::CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+                                const std::string& targetFolder, std::vector<std::string>& warnings)
 {
     std::error_code error;
     const fs::path imagesFolder = fs::path(targetFolder) / "images";
@@ -114,7 +85,7 @@ void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames, co
     }
 }
 
-std::string VHFileHandler::HtmlPagePath(const std::string& documentPath)
+std::string HtmlExport::PagePath(const std::string& documentPath)
 {
     fs::path page(documentPath);
     // A document the user named ".html" keeps its name; the page gets a second extension.
@@ -123,23 +94,24 @@ std::string VHFileHandler::HtmlPagePath(const std::string& documentPath)
     return page.replace_extension(".html").string();
 }
 
-ExportResult VHFileHandler::ExportHtml(const Roster* roster, const std::string& documentPath,
-                                       VHDataCatalog* reader, const std::string& style,
-                                       const std::function<bool()>& confirmUpgrade) const
+ExportResult HtmlExport::Export(const Roster* roster, const std::string& documentPath, VHDataCatalog* catalog,
+                                const std::string& style, const std::function<bool()>& confirmUpgrade) const
 {
     std::set<std::string> pictureNames;
     const bool full = style == "full";
+    const ExportXmlWriter writer(environment);
     ExportResult result =
-        full ? ExportHtmlFull(roster, documentPath, reader, &pictureNames, true)
-             : ExportHtmlShort(roster, documentPath, reader, &pictureNames, style == "short");
+        full
+            ? writer.Write(roster, documentPath, catalog, "roster.xsl", &pictureNames, true)
+            : writer.Write(roster, documentPath, catalog, "shortroster.xsl", &pictureNames, style == "short");
     if (!result.ok)
         return result;
 
     const std::string targetFolder = fs::path(documentPath).parent_path().string();
-    const std::string& styleFolder = exportEnvironment.styleSheetFolder;
+    const std::string& styleFolder = environment.styleSheetFolder;
     CopyStylesheets(styleFolder, "xsl", targetFolder, confirmUpgrade, result.warnings);
     CopyStylesheets(styleFolder, "css", targetFolder, confirmUpgrade, result.warnings);
-    CopyUnitImages(pictureNames, exportEnvironment.pictureFolder, targetFolder, result.warnings);
+    CopyUnitImages(pictureNames, environment.pictureFolder, targetFolder, result.warnings);
 
     // The copy beside the document is the one a browser would use, so the page is made from it.
     const std::string styleName = full ? "roster.xsl" : "shortroster.xsl";
@@ -147,7 +119,7 @@ ExportResult VHFileHandler::ExportHtml(const Roster* roster, const std::string& 
     std::string styleSheet = (fs::path(targetFolder) / styleName).string();
     if (!fs::is_regular_file(styleSheet, error))
         styleSheet = AsFolder(styleFolder) + styleName;
-    const std::string page = HtmlPagePath(documentPath);
+    const std::string page = PagePath(documentPath);
     std::string reason;
     if (!VHStyleSheetTransform::Apply(styleSheet, documentPath, page, reason)) {
         result.ok = false;
@@ -158,31 +130,5 @@ ExportResult VHFileHandler::ExportHtml(const Roster* roster, const std::string& 
     result.pagePath = page;
     if (!Platform().OpenDefault(page))
         result.warnings.push_back("Cannot detect default browser");
-    return result;
-}
-
-std::string VHFileHandler::PdfDocumentPath(const std::string& pdfPath)
-{
-    return (fs::path(pdfPath).parent_path() / "pdfroster.xml").string();
-}
-
-ExportResult VHFileHandler::ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,
-                                      bool replaceExisting) const
-{
-    const std::string documentPath = PdfDocumentPath(pdfPath);
-    if (roster != nullptr && replaceExisting) {
-        std::error_code error;
-        fs::remove(pdfPath, error);
-        fs::remove(documentPath, error);
-    }
-    ExportResult result = ExportRosterXml(roster, documentPath, reader);
-    if (!result.ok)
-        return result;
-    result.program = exportEnvironment.stamperProgram;
-    result.arguments = {"-i", documentPath,
-                        "-o", pdfPath,
-                        "-t", WithoutTrailingSeparator(exportEnvironment.templatesFolder),
-                        "-d", WithoutTrailingSeparator(exportEnvironment.pictureFolder)};
-    result.startFailedMessage = "Failed to start the PDF stamper " + exportEnvironment.stamperProgram;
     return result;
 }
