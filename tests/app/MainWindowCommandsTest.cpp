@@ -121,7 +121,7 @@ void MainWindowCommandsTest::noRosterClearsTheInformationPanel()
     QCOMPARE(panel->descriptionEdit()->toPlainText(), QString());
     QVERIFY(!panel->descriptionEdit()->isEnabled());
     QCOMPARE(panel->messageList()->count(), 0);
-    for (const QString& key : {"Group count", "Threat Value", "Veterans/PL", "Support Pts", "Command Pts"})
+    for (const char* key : {"Group count", "Threat Value", "Veterans/PL", "Support Pts", "Command Pts"})
         QCOMPARE(panel->total(key), QString());
 }
 

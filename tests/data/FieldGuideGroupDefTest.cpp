@@ -211,7 +211,7 @@ TEST_F(FieldGuideGroupDef, UnitWithoutANumericSkillIsSkippedAndReported)
     EXPECT_EQ(definition.units[1].datacardName, "Runner");
     EXPECT_EQ(definition.type, "Core");
     const std::vector<VHLoadEntry> expected{
-        {"north.xml", "groupdef Patchy, unit Runner", "skill ld is missing; unit skipped"}};
+        {"north.xml", "groupdef Patchy, unit Runner", "skill ld is missing; unit skipped", ""}};
     EXPECT_EQ(reader.GetLoadReport().Entries(), expected);
 }
 
@@ -281,7 +281,7 @@ TEST_F(FieldGuideGroupDef, UnitNamingNoCardKeepsAnEmptyCardAndIsReported)
     EXPECT_EQ(unit.datacardName, "Phantom");
     EXPECT_TRUE(unit.datacard.cardName.empty());
     const std::vector<VHLoadEntry> expected{
-        {"f.xml", "groupdef G, unit Phantom", "names no data card; the unit has an empty card"}};
+        {"f.xml", "groupdef G, unit Phantom", "names no data card; the unit has an empty card", ""}};
     EXPECT_EQ(reader.GetLoadReport().Entries(), expected);
 }
 
