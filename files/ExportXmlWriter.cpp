@@ -74,14 +74,6 @@ bool IsElementName(const std::string& name)
     return !first;
 }
 
-// Picture names in the data are bare file names; anything that could lead out of the export
-// folder's "images" folder is refused.
-bool IsBarePictureName(const std::string& name)
-{
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos && name.find(':') == std::string::npos;
-}
-
 void SetFlag(pugi::xml_node node, const char* name, bool set)
 {
     if (set)
@@ -250,4 +242,10 @@ ExportResult ExportXmlWriter::Write(const Roster* roster, const std::string& fil
     result.ok = true;
     result.error.clear();
     return result;
+}
+
+bool ExportXmlWriter::IsBarePictureName(const std::string& name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find(':') == std::string::npos;
 }

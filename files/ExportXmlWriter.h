@@ -26,6 +26,10 @@ public:
                        const std::string& styleSheet, std::set<std::string>* pictureNames,
                        bool withPictures) const;
 
+    // Picture names in the data are bare file names; anything that could lead out of the export folder's
+    // "images" folder is refused, by the document and by the copying of the pictures alike.
+    static bool IsBarePictureName(const std::string& name);
+
 private:
     std::string caption;
     int photoSize = 0;

@@ -23,12 +23,6 @@ std::string AsFolder(const std::string& folder)
     return folder + "/";
 }
 
-bool IsBarePictureName(const std::string& name)
-{
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos && name.find(':') == std::string::npos;
-}
-
 bool HasExtension(const fs::path& path, const std::string& lowerExtension)
 {
     std::string extension = path.extension().string();
@@ -70,7 +64,7 @@ void HtmlExport::CopyUnitImages(const std::set<std::string>& pictureNames, const
     std::error_code error;
     const fs::path imagesFolder = fs::path(targetFolder) / "images";
     for (const std::string& name : pictureNames) {
-        if (!IsBarePictureName(name)) {
+        if (!ExportXmlWriter::IsBarePictureName(name)) {
             warnings.push_back("Invalid picture name [" + name + "] not copied");
             continue;
         }
