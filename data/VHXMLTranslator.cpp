@@ -1,11 +1,9 @@
 #include "data/VHXMLTranslator.h"
 
 #include "data/CardCatalog.h"
-#include "data/OperationXmlReader.h"
-#include "data/OptionXmlReader.h"
 #include "data/RulesetIndex.h"
-#include "data/TagXmlReader.h"
 #include "data/VHSafePath.h"
+#include "data/VHXmlDocument.h"
 #include "platform/VHPlatform.h"
 
 VHXMLTranslator::VHXMLTranslator(const std::string& dataFolder)
@@ -83,60 +81,4 @@ bool VHXMLTranslator::LoadBaseFiles()
     LoadAllDatacards();
     state = LoadState::Loaded;
     return true;
-}
-
-bool VHXMLTranslator::OpenDataFile(const std::string& relativePath, const std::string& referrer,
-                                   VHXmlDocument& document)
-{
-    std::string path;
-    std::string reason;
-    if (!VHSafePath::Resolve(xmlDir, relativePath, path, reason)) {
-        report.Add(referrer, relativePath, reason);
-        return false;
-    }
-    if (!document.Load(path)) {
-        report.Add(referrer, relativePath, document.Reason());
-        return false;
-    }
-    return true;
-}
-
-std::string VHXMLTranslator::ReadText(pugi::xml_node element, const std::string& file)
-{
-    return TagXmlReader::ReadText(element, file, report);
-}
-
-std::vector<VHTag> VHXMLTranslator::ReadTags(pugi::xml_node node, const std::string& file)
-{
-    return TagXmlReader::ReadTags(node, file, report);
-}
-
-std::vector<Restriction> VHXMLTranslator::ReadValidation(pugi::xml_node node, const std::string& file)
-{
-    return TagXmlReader::ReadValidation(node, file, report);
-}
-
-Operation VHXMLTranslator::ReadOperation(pugi::xml_node node)
-{
-    return OperationXmlReader::ReadOperation(node);
-}
-
-Target VHXMLTranslator::ReadTarget(pugi::xml_node node)
-{
-    return OperationXmlReader::ReadTarget(node);
-}
-
-std::vector<Option> VHXMLTranslator::ReadOptionList(pugi::xml_node element, const std::string& army)
-{
-    return OptionXmlReader::ReadOptionList(element, army);
-}
-
-Option VHXMLTranslator::ReadOption(pugi::xml_node element)
-{
-    return OptionXmlReader::ReadOption(element);
-}
-
-std::shared_ptr<OptionGroup> VHXMLTranslator::ReadOptionGroup(pugi::xml_node element)
-{
-    return OptionXmlReader::ReadOptionGroup(element);
 }

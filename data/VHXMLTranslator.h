@@ -1,11 +1,9 @@
 #pragma once
 
 #include "data/DataEntry.h"
-#include "data/OptionXmlReader.h"
 #include "data/VHDataFolder.h"
 #include "data/VHImageFolders.h"
 #include "data/VHLoadReport.h"
-#include "data/VHXmlDocument.h"
 #include "model/Datacard.h"
 #include "model/Extension.h"
 #include "model/FieldGuide.h"
@@ -22,7 +20,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,6 +29,7 @@
 class CardCatalog;
 class FieldGuideBuilder;
 class RulesetIndex;
+class VHXmlDocument;
 
 // The game data reader: reads a data folder (rulesets.xml, weapons.xml, perks.xml, the
 // files rulesets.xml names and the card files in "datacards/"), keeps the data-card, weapon
@@ -109,18 +107,6 @@ public:
     std::vector<DataEntry> GetFieldGuideEntries(const std::string& ruleset, const std::string& faction);
     std::vector<int> GetFieldGuidePLs(const std::string& ruleset, const std::string& faction,
                                       const std::string& fieldGuide);
-    // The rule set's element; an empty node when it is not found or nothing is loaded.
-    pugi::xml_node FindRulesetNode(const std::string& ruleset);
-    // The first `army` element, among the factions of that name (every faction for the
-    // empty name), whose name or else code equals key; an empty node when none does.
-    pugi::xml_node FindFieldGuideNode(pugi::xml_node rulesetNode, const std::string& faction,
-                                      const std::string& key);
-
-    // --- Tags and restrictions ---
-    // Entries that cannot be read are skipped and reported against file.
-
-    std::vector<VHTag> ReadTags(pugi::xml_node node, const std::string& file);
-    std::vector<Restriction> ReadValidation(pugi::xml_node node, const std::string& file);
 
     // --- Data cards ---
 
@@ -147,13 +133,6 @@ public:
     // The traits of a weapons.xml Traits text: comma-separated, trimmed, empty pieces skipped.
     static VHWeaponTraitVector ReadWeaponTraits(std::string_view text);
 
-    // --- Operations (data-card variants, unit definitions, options) ---
-
-    // The element's name as verb, its attributes and one target per child element.
-    static Operation ReadOperation(pugi::xml_node node);
-    // The element's name as kind, its attributes and its text.
-    static Target ReadTarget(pugi::xml_node node);
-
     // --- Field guides (faction files, group definitions, units, option files) ---
     // A data fault costs only its own place (a unit, a restriction, an option file, ...) and is
     // added to the load report with its file and where in it; the report is not emptied here.
@@ -171,27 +150,14 @@ public:
     std::vector<GroupDef> LoadFactionFile(const std::string& factionFile, const std::string& fieldGuideCode,
                                           const std::set<std::string>& optionFiles,
                                           const std::set<std::string>& rosterTags);
-    // One `groupdef` element for the field guide; a definition that a tag forbids or that no rule
-    // gives a type comes back with an empty type. file names the faction file in reports.
-    GroupDef ReadGroupDef(std::set<std::string> optionFiles, const std::string& fieldGuideCode,
-                          pugi::xml_node element, const std::string& army,
-                          const std::set<std::string>& rosterTags, const std::string& file);
-    // One `unit` element with its operations applied. False, reported against file and where, when
-    // a skill is missing or not a number: the unit is then skipped by its caller.
-    bool ReadUnit(pugi::xml_node element, const std::string& file, const std::string& where, Unit& unit);
     // The options of the option file (relative to the data folder) that apply to the definition
     // in the field guide army of faction; a file that cannot be read gives none.
     std::vector<Option> LoadOptionFile(const std::string& fileName, const GroupDef& definition,
                                        const std::string& army, const std::string& faction,
                                        const std::set<std::string>& tags);
-    // The options of the element's `option` children and of its `optiongroup` children, nested up
-    // to kMaxOptionGroupDepth levels; an option takes the limits of the innermost enclosing group
-    // that has limits. A group nested deeper is left out with its options.
-    static std::vector<Option> ReadOptionList(pugi::xml_node element, const std::string& army);
-    // How deep `optiongroup` elements may nest, so that a malformed file cannot exhaust the stack.
-    static constexpr int kMaxOptionGroupDepth = OptionXmlReader::kMaxOptionGroupDepth;
-    static Option ReadOption(pugi::xml_node element);
-    static std::shared_ptr<OptionGroup> ReadOptionGroup(pugi::xml_node element);
+    // A field-guide builder over this folder, these catalogues and this report, for reading single
+    // elements of the data (the base files are not read first).
+    FieldGuideBuilder MakeFieldGuideBuilder();
 
 private:
     enum class LoadState { Unloaded, Loading, Loaded, Failed };
@@ -200,11 +166,6 @@ private:
     void ResetCatalogues();
     // Opens one of the three base files; on failure shows the message and reports it.
     bool OpenBaseFile(const char* fileName, VHXmlDocument& document);
-    // Opens a data file named by the data (relative to the data folder); a path leading
-    // out of the folder, a missing or malformed file is reported against referrer.
-    bool OpenDataFile(const std::string& relativePath, const std::string& referrer, VHXmlDocument& document);
-    // The element's text; reported against file (and the empty text) when it holds elements.
-    std::string ReadText(pugi::xml_node element, const std::string& file);
     const std::string& RulesetsFile() const { return rulesetsPath; }
 
     std::string xmlDir;
@@ -216,7 +177,4 @@ private:
     std::unique_ptr<RulesetIndex> rulesets;
     // The data-card, weapon and perk catalogues; their faults go to the report.
     std::unique_ptr<CardCatalog> catalog;
-
-    // A field-guide builder over this folder, these catalogues and this report.
-    FieldGuideBuilder MakeFieldGuideBuilder();
 };

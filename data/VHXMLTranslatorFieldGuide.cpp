@@ -36,20 +36,6 @@ std::vector<GroupDef> VHXMLTranslator::LoadFactionFile(const std::string& factio
     return MakeFieldGuideBuilder().LoadFactionFile(factionFile, fieldGuideCode, optionFiles, rosterTags);
 }
 
-GroupDef VHXMLTranslator::ReadGroupDef(std::set<std::string> optionFiles, const std::string& fieldGuideCode,
-                                       pugi::xml_node element, const std::string& army,
-                                       const std::set<std::string>& rosterTags, const std::string& file)
-{
-    return MakeFieldGuideBuilder().ReadGroupDef(std::move(optionFiles), fieldGuideCode, element, army,
-                                                rosterTags, file);
-}
-
-bool VHXMLTranslator::ReadUnit(pugi::xml_node element, const std::string& file, const std::string& where,
-                               Unit& unit)
-{
-    return MakeFieldGuideBuilder().ReadUnit(element, file, where, unit);
-}
-
 std::vector<Option> VHXMLTranslator::LoadOptionFile(const std::string& fileName, const GroupDef& definition,
                                                     const std::string& army, const std::string& faction,
                                                     const std::set<std::string>& tags)

@@ -1,22 +1,34 @@
 #include "data/RulesetIndex.h"
+#include "data/TagXmlReader.h"
+#include "data/VHSafePath.h"
 #include "data/VHXMLTranslator.h"
+#include "data/VHXmlDocument.h"
 #include "data/VHXmlReading.h"
 
 // The rule-set queries: the base files are read on the first one, then the index answers. A query
 // for the empty rule set name reads nothing.
 
-pugi::xml_node VHXMLTranslator::FindRulesetNode(const std::string& ruleset)
+namespace {
+
+// Opens a data file named by the data (relative to the data folder); a path leading out of the
+// folder, a missing or malformed file is reported against referrer.
+bool OpenDataFile(const std::string& dataFolder, const std::string& relativePath, const std::string& referrer,
+                  VHXmlDocument& document, VHLoadReport& report)
 {
-    if (ruleset.empty() || !LoadBaseFiles())
-        return {};
-    return rulesets->FindRuleset(ruleset);
+    std::string path;
+    std::string reason;
+    if (!VHSafePath::Resolve(dataFolder, relativePath, path, reason)) {
+        report.Add(referrer, relativePath, reason);
+        return false;
+    }
+    if (!document.Load(path)) {
+        report.Add(referrer, relativePath, document.Reason());
+        return false;
+    }
+    return true;
 }
 
-pugi::xml_node VHXMLTranslator::FindFieldGuideNode(pugi::xml_node rulesetNode, const std::string& faction,
-                                                   const std::string& key)
-{
-    return RulesetIndex::FindFieldGuide(rulesetNode, faction, key);
-}
+} // namespace
 
 std::vector<std::string> VHXMLTranslator::GetRulesetNames()
 {
@@ -70,14 +82,14 @@ std::string VHXMLTranslator::GetExtensionFileInfo(const std::string& ruleset, co
         return {};
     // The description lives in a file of its own, read when asked for.
     VHXmlDocument document;
-    if (!OpenDataFile(path, RulesetsFile(), document))
+    if (!OpenDataFile(xmlDir, path, RulesetsFile(), document, report))
         return {};
     const pugi::xml_node info = FirstChildElement(document.Root(), "file_info");
     if (!info) {
         report.Add(document.Path(), "file_info", "the description file holds no description");
         return {};
     }
-    return ReadText(info, document.Path());
+    return TagXmlReader::ReadText(info, document.Path(), report);
 }
 
 std::string VHXMLTranslator::GetRulesetInfo(const std::string& ruleset)

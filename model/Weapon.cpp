@@ -4,6 +4,7 @@
 #include "model/WeaponRef.h"
 
 #include <charconv>
+#include <pugixml.hpp>
 
 namespace {
 

@@ -3,10 +3,13 @@
 #include "model/WeaponTrait.h"
 
 #include <map>
-#include <pugixml.hpp>
 #include <string>
 
 class WeaponRef;
+
+namespace pugi {
+class xml_node;
+}
 
 // One weapon of the weapon catalogue. The text operations take an optional mount, whose traits
 // follow the weapon's own and whose values the export adds.

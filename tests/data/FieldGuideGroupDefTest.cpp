@@ -1,5 +1,6 @@
 #include "RecordingPlatform.h"
 #include "TestPaths.h"
+#include "data/FieldGuideBuilder.h"
 #include "data/VHXMLTranslator.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ protected:
     GroupDef Read(const std::string& xml, const std::string& code, const std::set<std::string>& tags,
                   const std::set<std::string>& optionFiles = {})
     {
-        return reader.ReadGroupDef(optionFiles, code, Parse(xml), "North", tags, "north.xml");
+        return reader.MakeFieldGuideBuilder().ReadGroupDef(optionFiles, code, Parse(xml), "North", tags,
+                                                           "north.xml");
     }
 
     RecordingPlatform platform;
@@ -240,7 +242,8 @@ class FieldGuideUnitSkills : public FieldGuideGroupDef, public testing::WithPara
 TEST_P(FieldGuideUnitSkills, MustBeNumbers)
 {
     Unit unit;
-    EXPECT_EQ(reader.ReadUnit(Parse(GetParam().xml), "f.xml", "groupdef G", unit), GetParam().read);
+    EXPECT_EQ(reader.MakeFieldGuideBuilder().ReadUnit(Parse(GetParam().xml), "f.xml", "groupdef G", unit),
+              GetParam().read);
     EXPECT_EQ(reader.GetLoadReport().Empty(), GetParam().read) << reader.GetLoadReport().ToText();
 }
 
@@ -257,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldGuideGroupDef, UnitAttributes)
 {
     Unit unit;
-    ASSERT_TRUE(reader.ReadUnit(
+    ASSERT_TRUE(reader.MakeFieldGuideBuilder().ReadUnit(
         Parse(
             R"(<unit name="Strider" leader="True" att="3" def="4" ew="2" ld="5" tv="12a" fmtv="9" section="X"/>)"),
         "f.xml", "groupdef G", unit));
@@ -276,8 +279,8 @@ TEST_F(FieldGuideGroupDef, UnitAttributes)
 TEST_F(FieldGuideGroupDef, UnitNamingNoCardKeepsAnEmptyCardAndIsReported)
 {
     Unit unit;
-    ASSERT_TRUE(reader.ReadUnit(Parse(R"(<unit name="Phantom" att="1" def="1" ew="1" ld="1"/>)"), "f.xml",
-                                "groupdef G", unit));
+    ASSERT_TRUE(reader.MakeFieldGuideBuilder().ReadUnit(
+        Parse(R"(<unit name="Phantom" att="1" def="1" ew="1" ld="1"/>)"), "f.xml", "groupdef G", unit));
     EXPECT_EQ(unit.datacardName, "Phantom");
     EXPECT_TRUE(unit.datacard.cardName.empty());
     const std::vector<VHLoadEntry> expected{
@@ -288,7 +291,8 @@ TEST_F(FieldGuideGroupDef, UnitNamingNoCardKeepsAnEmptyCardAndIsReported)
 TEST_F(FieldGuideGroupDef, UnitOperationsChangeOnlyTheUnitsOwnCard)
 {
     Unit unit;
-    ASSERT_TRUE(reader.ReadUnit(Parse(R"(<unit name="Strider" att="3" def="4" ew="2" ld="5" tv="50">
+    ASSERT_TRUE(reader.MakeFieldGuideBuilder().ReadUnit(
+        Parse(R"(<unit name="Strider" att="3" def="4" ew="2" ld="5" tv="50">
              <!-- not an operation -->
              <add><weapon code="Rivet Gun" arc="T"/></add>
              <modify><stat name="armor" value="2"/></modify>
@@ -298,7 +302,7 @@ TEST_F(FieldGuideGroupDef, UnitOperationsChangeOnlyTheUnitsOwnCard)
              <require><datacard name="Runner"/></require>
              <unknownVerb/>
            </unit>)"),
-                                "f.xml", "groupdef G", unit));
+        "f.xml", "groupdef G", unit));
     EXPECT_EQ(unit.datacard.weapons.size(), 2u);
     EXPECT_EQ(unit.datacard.GetStat("armor"), "8");
     EXPECT_EQ(unit.skills.at("def"), 5);
@@ -308,8 +312,8 @@ TEST_F(FieldGuideGroupDef, UnitOperationsChangeOnlyTheUnitsOwnCard)
     EXPECT_EQ(catalogueCard.weapons.size(), 1u);
 
     Unit plain;
-    ASSERT_TRUE(reader.ReadUnit(Parse(R"(<unit name="Strider" att="3" def="4" ew="2" ld="5"/>)"), "f.xml",
-                                "groupdef G", plain));
+    ASSERT_TRUE(reader.MakeFieldGuideBuilder().ReadUnit(
+        Parse(R"(<unit name="Strider" att="3" def="4" ew="2" ld="5"/>)"), "f.xml", "groupdef G", plain));
     EXPECT_EQ(plain.datacard.GetStat("armor"), "5");
     EXPECT_TRUE(reader.GetLoadReport().Empty()) << reader.GetLoadReport().ToText();
 }

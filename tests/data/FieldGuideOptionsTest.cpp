@@ -1,5 +1,7 @@
 #include "RecordingPlatform.h"
 #include "TestPaths.h"
+#include "data/OperationXmlReader.h"
+#include "data/OptionXmlReader.h"
 #include "data/VHXMLTranslator.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ protected:
 
 TEST_F(FieldGuideOptionElements, BareOptionHasTheDefaults)
 {
-    const Option option = VHXMLTranslator::ReadOption(Parse("<option/>"));
+    const Option option = OptionXmlReader::ReadOption(Parse("<option/>"));
     EXPECT_EQ(option.text, "");
     EXPECT_EQ(option.scope, "");
     EXPECT_EQ(option.tv, 0);
@@ -50,7 +52,7 @@ TEST_P(FieldGuideOptionNumbers, ReadWithTheirDefaults)
 {
     const NumberCase& number = GetParam();
     const Option option =
-        VHXMLTranslator::ReadOption(Parse(std::string("<option ") + number.attributes + "/>"));
+        OptionXmlReader::ReadOption(Parse(std::string("<option ") + number.attributes + "/>"));
     EXPECT_EQ(option.tv, number.tv);
     EXPECT_EQ(option.fmtv, number.fmtv);
     EXPECT_EQ(option.takesUp, number.takesUp);
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldGuideOptionElements, OperationsAndConditions)
 {
     const Option option =
-        VHXMLTranslator::ReadOption(Parse(R"(<option text="Refit" scope="leader" applyLast="true"
+        OptionXmlReader::ReadOption(Parse(R"(<option text="Refit" scope="leader" applyLast="true"
         mandatory="true"><!-- c --><require><datacard name="A"/></require><add><weapon code="B">text</weapon></add>
         <modify><skill name="att" value="1"/></modify></option>)"));
     EXPECT_EQ(option.text, "Refit");
@@ -94,7 +96,7 @@ TEST_F(FieldGuideOptionElements, OperationsAndConditions)
 
 TEST_F(FieldGuideOptionElements, LocalLimitsFromTheOptionsOwnAttributes)
 {
-    const Option option = VHXMLTranslator::ReadOption(Parse(R"(<option text="Ace" tv="5" maxCount="2"/>)"));
+    const Option option = OptionXmlReader::ReadOption(Parse(R"(<option text="Ace" tv="5" maxCount="2"/>)"));
     const OptionGroup& limits = *option.localLimits;
     EXPECT_TRUE(limits.hasLimits);
     EXPECT_EQ(limits.maxCount, 2);
@@ -122,7 +124,7 @@ class FieldGuideOptionGroups : public FieldGuideOptionElements,
 TEST_P(FieldGuideOptionGroups, ReadTheirLimits)
 {
     const GroupCase& expected = GetParam();
-    const std::shared_ptr<OptionGroup> group = VHXMLTranslator::ReadOptionGroup(Parse(expected.xml));
+    const std::shared_ptr<OptionGroup> group = OptionXmlReader::ReadOptionGroup(Parse(expected.xml));
     EXPECT_EQ(group->hasLimits, expected.hasLimits);
     EXPECT_EQ(group->maxCount, expected.maxCount);
     EXPECT_EQ(group->veteran, expected.veteran);
@@ -153,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldGuideOptionElements, OptionGroupKeyAndFreshIds)
 {
     const pugi::xml_node element = Parse(R"(<optiongroup name="Extras" maxCount="2"/>)");
-    const std::shared_ptr<OptionGroup> first = VHXMLTranslator::ReadOptionGroup(element);
-    const std::shared_ptr<OptionGroup> second = VHXMLTranslator::ReadOptionGroup(element);
+    const std::shared_ptr<OptionGroup> first = OptionXmlReader::ReadOptionGroup(element);
+    const std::shared_ptr<OptionGroup> second = OptionXmlReader::ReadOptionGroup(element);
     EXPECT_EQ(first->key, "{name=Extras, maxCount=2}");
     EXPECT_EQ(first->name, "Extras");
     EXPECT_EQ(first->key, second->key);
@@ -163,7 +165,7 @@ TEST_F(FieldGuideOptionElements, OptionGroupKeyAndFreshIds)
 
 TEST_F(FieldGuideOptionElements, OptionsTakeTheInnermostGroupWithLimits)
 {
-    const std::vector<Option> options = VHXMLTranslator::ReadOptionList(Parse(R"(<combatgroup>
+    const std::vector<Option> options = OptionXmlReader::ReadOptionList(Parse(R"(<combatgroup>
         <optiongroup name="Outer" maxPerUnit="2">
           <optiongroup name="Limited" maxCount="1"><option text="A"/><option text="B"/></optiongroup>
           <optiongroup name="Open"><option text="C"/><option text="D" army="X"/></optiongroup>
@@ -193,16 +195,16 @@ TEST_F(FieldGuideOptionElements, NestingPastTheBoundIsLeftOutWithoutExhaustingTh
     std::string xml = "<combatgroup>";
     for (int level = 1; level <= levels; ++level) {
         xml += "<optiongroup>";
-        if (level == VHXMLTranslator::kMaxOptionGroupDepth ||
-            level == VHXMLTranslator::kMaxOptionGroupDepth + 1)
+        if (level == OptionXmlReader::kMaxOptionGroupDepth ||
+            level == OptionXmlReader::kMaxOptionGroupDepth + 1)
             xml += "<option text=\"" + std::to_string(level) + "\"/>";
     }
     for (int level = 1; level <= levels; ++level)
         xml += "</optiongroup>";
     xml += "</combatgroup>";
-    const std::vector<Option> options = VHXMLTranslator::ReadOptionList(Parse(xml), "X");
+    const std::vector<Option> options = OptionXmlReader::ReadOptionList(Parse(xml), "X");
     ASSERT_EQ(options.size(), 1u);
-    EXPECT_EQ(options[0].text, std::to_string(VHXMLTranslator::kMaxOptionGroupDepth));
+    EXPECT_EQ(options[0].text, std::to_string(OptionXmlReader::kMaxOptionGroupDepth));
 }
 
 struct TargetCase {
@@ -216,7 +218,7 @@ class FieldGuideTargets : public FieldGuideOptionElements, public testing::WithP
 
 TEST_P(FieldGuideTargets, TakeTheirOwnTextOnly)
 {
-    const Operation operation = VHXMLTranslator::ReadOperation(Parse(GetParam().xml));
+    const Operation operation = OperationXmlReader::ReadOperation(Parse(GetParam().xml));
     ASSERT_EQ(operation.targets.size(), 1u);
     EXPECT_EQ(operation.targets[0].kind, GetParam().kind);
     EXPECT_EQ(operation.targets[0].text, GetParam().text);

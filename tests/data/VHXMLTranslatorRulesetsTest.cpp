@@ -1,6 +1,8 @@
 #include "RecordingPlatform.h"
 #include "TestPaths.h"
+#include "data/RulesetIndex.h"
 #include "data/VHXMLTranslator.h"
+#include "data/VHXmlDocument.h"
 #include "model/VHHelpers.h"
 
 #include <algorithm>
@@ -15,18 +17,30 @@ protected:
     std::string folder = FixturesDir() + "/reader/basic/";
     RecordingPlatform platform;
     VHXMLTranslator reader{folder};
+    std::unique_ptr<RulesetIndex> index;
+
+    // The rule set's element, from an index over the same rulesets.xml.
+    pugi::xml_node FindRulesetNode(const std::string& ruleset)
+    {
+        if (!index) {
+            auto document = std::make_unique<VHXmlDocument>();
+            EXPECT_TRUE(document->Load(folder + "rulesets.xml")) << document->Error();
+            index = std::make_unique<RulesetIndex>(std::move(document));
+        }
+        return index->FindRuleset(ruleset);
+    }
 };
 
 TEST_F(VHXMLTranslatorRulesets, ListsRuleSetsOnlyFromArmiesElements)
 {
     EXPECT_EQ(reader.GetRulesetNames(), (Names{"Ironclash 2", "Ironclash 1"}));
-    EXPECT_STREQ(reader.FindRulesetNode("Ironclash 2").name(), "armies");
+    EXPECT_STREQ(FindRulesetNode("Ironclash 2").name(), "armies");
 }
 
 TEST_F(VHXMLTranslatorRulesets, UnknownOrEmptyRuleSetIsNotFound)
 {
-    EXPECT_FALSE(reader.FindRulesetNode("Ironclash 3"));
-    EXPECT_FALSE(reader.FindRulesetNode(""));
+    EXPECT_FALSE(FindRulesetNode("Ironclash 3"));
+    EXPECT_FALSE(FindRulesetNode(""));
     Names images{"kept"};
     EXPECT_TRUE(reader.GetFactionNames("Ironclash 3", images).empty());
     EXPECT_EQ(images, Names{"kept"});

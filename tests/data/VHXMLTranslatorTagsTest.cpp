@@ -1,6 +1,7 @@
 #include "RecordingPlatform.h"
 #include "TestPaths.h"
-#include "data/VHXMLTranslator.h"
+#include "data/TagXmlReader.h"
+#include "data/VHXmlDocument.h"
 #include "data/VHXmlReading.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ protected:
     std::vector<std::string> ReportedElements()
     {
         std::vector<std::string> elements;
-        for (const VHLoadEntry& entry : reader.GetLoadReport().Entries()) {
+        for (const VHLoadEntry& entry : report.Entries()) {
             EXPECT_EQ(entry.file, file);
             elements.push_back(entry.element);
         }
@@ -25,13 +26,13 @@ protected:
 
     std::string file = FixturesDir() + "/reader/validation.xml";
     RecordingPlatform platform;
-    VHXMLTranslator reader{FixturesDir() + "/reader/does-not-exist/"};
+    VHLoadReport report;
     VHXmlDocument document;
 };
 
 TEST_F(VHXMLTranslatorTags, TagsInDocumentOrderATextlessOneReadAsEmpty)
 {
-    const std::vector<VHTag> tags = reader.ReadTags(Tags(), file);
+    const std::vector<VHTag> tags = TagXmlReader::ReadTags(Tags(), file, report);
     ASSERT_EQ(tags.size(), 3u);
     EXPECT_EQ(tags[0].name, "raid");
     EXPECT_EQ(tags[0].exclusionGroup, "mode");
@@ -40,21 +41,21 @@ TEST_F(VHXMLTranslatorTags, TagsInDocumentOrderATextlessOneReadAsEmpty)
     EXPECT_EQ(tags[1].value, "Plain");
     EXPECT_EQ(tags[2].name, "blank");
     EXPECT_EQ(tags[2].value, "");
-    EXPECT_TRUE(reader.GetLoadReport().Empty());
+    EXPECT_TRUE(report.Empty());
 }
 
 TEST_F(VHXMLTranslatorTags, WrongOrMissingElementGivesNothing)
 {
-    EXPECT_TRUE(reader.ReadTags(Validation(), file).empty());
-    EXPECT_TRUE(reader.ReadTags(pugi::xml_node(), file).empty());
-    EXPECT_TRUE(reader.ReadValidation(Tags(), file).empty());
-    EXPECT_TRUE(reader.ReadValidation(pugi::xml_node(), file).empty());
-    EXPECT_TRUE(reader.GetLoadReport().Empty());
+    EXPECT_TRUE(TagXmlReader::ReadTags(Validation(), file, report).empty());
+    EXPECT_TRUE(TagXmlReader::ReadTags(pugi::xml_node(), file, report).empty());
+    EXPECT_TRUE(TagXmlReader::ReadValidation(Tags(), file, report).empty());
+    EXPECT_TRUE(TagXmlReader::ReadValidation(pugi::xml_node(), file, report).empty());
+    EXPECT_TRUE(report.Empty());
 }
 
 TEST_F(VHXMLTranslatorTags, RestrictionsKeepEveryAttributeInByteOrder)
 {
-    const std::vector<Restriction> restrictions = reader.ReadValidation(Validation(), file);
+    const std::vector<Restriction> restrictions = TagXmlReader::ReadValidation(Validation(), file, report);
     ASSERT_EQ(restrictions.size(), 7u);
 
     const std::map<std::string, std::string> attributes{
@@ -73,7 +74,7 @@ TEST_F(VHXMLTranslatorTags, RestrictionsKeepEveryAttributeInByteOrder)
 // What a restriction lacks reads as empty; none of it costs the restriction or the build.
 TEST_F(VHXMLTranslatorTags, IncompleteRestrictionsReadAsEmpty)
 {
-    const std::vector<Restriction> restrictions = reader.ReadValidation(Validation(), file);
+    const std::vector<Restriction> restrictions = TagXmlReader::ReadValidation(Validation(), file, report);
     ASSERT_EQ(restrictions.size(), 7u);
     EXPECT_EQ(restrictions[3].attributes.at("scope"), "");
     EXPECT_EQ(restrictions[4].value, "");
@@ -81,7 +82,7 @@ TEST_F(VHXMLTranslatorTags, IncompleteRestrictionsReadAsEmpty)
     EXPECT_EQ(restrictions[5].value, "");
     EXPECT_EQ(restrictions[6].value, "1");
     EXPECT_EQ(restrictions[6].values, std::set<std::string>{""});
-    EXPECT_TRUE(reader.GetLoadReport().Empty());
+    EXPECT_TRUE(report.Empty());
 }
 
 } // namespace

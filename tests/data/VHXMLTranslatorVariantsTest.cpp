@@ -1,6 +1,7 @@
 #include "DataFolderFiles.h"
 #include "RecordingPlatform.h"
 #include "TempFolder.h"
+#include "data/OperationXmlReader.h"
 #include "data/VHXMLTranslator.h"
 #include "data/VHXmlDocument.h"
 #include "model/CombatGroup.h"
@@ -107,7 +108,7 @@ TEST_P(VHXMLTranslatorVariantLeftovers, OperationsNeverSeeWhatEarlierOnesLeft)
     const Option option;
     Roster roster;
     for (pugi::xml_node node = document.Root().first_child(); node; node = node.next_sibling())
-        VHXMLTranslator::ReadOperation(node).Apply(&unit, &group, &option, &roster);
+        OperationXmlReader::ReadOperation(node).Apply(&unit, &group, &option, &roster);
     EXPECT_NE(WeaponCodes(unit.datacard), Names{"Spare"});
 }
 
