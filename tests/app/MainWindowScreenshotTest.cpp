@@ -2,10 +2,7 @@
 // selected so that the options panel shows its options. Always written to the build folder's screenshots;
 // with VORNHALD_SCREENSHOT=<file.png> also to that file (docs/screenshot.png for the README).
 
-#include "AppTestSupport.h"
-#include "ScriptedPrompts.h"
-#include "shell/MainWindow.h"
-#include "shell/Preferences.h"
+#include "MainWindowHarness.h"
 #include "shell/RosterInfoPanel.h"
 #include "views/RosterGrid.h"
 
@@ -21,19 +18,10 @@ private slots:
 
 void MainWindowScreenshotTest::writesTheWindowWithAnOpenRoster()
 {
-    AppTestSupport::TempSettingsStore store;
-    store.setValue(QStringLiteral("ShowAbout"), 0);
-    store.setValue(QStringLiteral("ShowSettings"), 0);
-    ScriptedPrompts prompts;
-    Preferences preferences;
-    preferences.load();
-    preferences.setDataRoot(AppTestSupport::gameDataDir());
-
-    MainWindow window(preferences);
-    window.setStartArgument(AppTestSupport::fixturePath(QStringLiteral("e2e/legal-ac-cl/roster.vhr")));
+    MainWindowHarness harness;
+    QVERIFY(harness.start(AppTestSupport::fixturePath(QStringLiteral("e2e/legal-ac-cl/roster.vhr"))));
+    MainWindow& window = *harness.window;
     window.resize(1360, 860);
-    window.show();
-    QTRY_VERIFY(window.started());
     QCOMPARE(window.rosterTabs()->count(), 1);
     window.rosterGrid()->selectRow(1);
 
@@ -44,28 +32,19 @@ void MainWindowScreenshotTest::writesTheWindowWithAnOpenRoster()
         QFile::remove(target);
         QVERIFY(QFile::copy(path, target));
     }
-    QVERIFY(prompts.log.isEmpty());
+    QVERIFY(harness.prompts.log.isEmpty());
 }
 
 // Pictures to look at while working on the window: without a roster, and a roster that breaks rules.
 void MainWindowScreenshotTest::writesTheEmptyWindowAndARosterWithMessages()
 {
-    AppTestSupport::TempSettingsStore store;
-    store.setValue(QStringLiteral("ShowAbout"), 0);
-    store.setValue(QStringLiteral("ShowSettings"), 0);
-    ScriptedPrompts prompts;
-    Preferences preferences;
-    preferences.load();
-    preferences.setDataRoot(AppTestSupport::gameDataDir());
-    MainWindow window(preferences);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    MainWindow& window = *harness.window;
     window.resize(1360, 860);
-    window.show();
-    QTRY_VERIFY(window.started());
     QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-empty")).isEmpty());
 
-    prompts.fileNames.enqueue(
-        AppTestSupport::fixturePath(QStringLiteral("e2e/army-command-two-groups/roster.vhr")));
-    window.openAction()->trigger();
+    harness.openFixture(QStringLiteral("e2e/army-command-two-groups/roster.vhr"));
     QCOMPARE(window.rosterCount(), 1);
     QVERIFY(!AppTestSupport::grabToPng(&window, QStringLiteral("main-window-messages")).isEmpty());
     window.resize(1024, 680);
