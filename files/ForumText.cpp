@@ -230,7 +230,7 @@ std::string ForumText::BBCode(const Roster* roster, std::map<std::string, bool> 
                     weapons += " " + Acronym(mount.code, mount.AsString(), acronyms);
             }
             const std::string swaps = SwapsPiece(unit, settings);
-            const std::string options = OptionList(&unit.options, true, settings);
+            const std::string options = OptionList(&unit.options.Items(), true, settings);
 
             text += "[*][u]" +
                     Acronym(unit.GetName(), SensorsPiece(card) + " (" + PerksPiece(card) + ")", acronyms) +
@@ -299,7 +299,7 @@ std::string ForumText::PlainText(const Roster* roster) const
             }
             text += "  " + unit.GetName() + SkillsPiece(unit) + ArmorPiece(unit) + weapons +
                     RolePiece(group, unit) + SwapsPiece(unit, settings) + TVPiece(group, unit, settings) +
-                    OptionList(&unit.options, true, settings) + kLineEnd;
+                    OptionList(&unit.options.Items(), true, settings) + kLineEnd;
         }
     }
 

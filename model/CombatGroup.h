@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChosenOptionList.h"
 #include "model/GroupDef.h"
 #include "model/Operation.h"
 #include "model/Option.h"
@@ -37,7 +38,7 @@ public:
     // What the group and its units may take, as its definition offers it.
     std::vector<Option> availableOptions;
     // The options chosen for the group itself, in the order chosen.
-    std::vector<Option> groupOptions;
+    ChosenOptionList groupOptions;
     // In display order.
     std::vector<Unit> units;
     // "limit" operations that applied options stored on the group; they restrict later additions.
@@ -124,7 +125,7 @@ public:
 private:
     // Inserts the option into the unit's list by apply order, or appends it to the group's options; returns
     // the recorded copy.
-    Option& RecordOption(Option option, Unit* unit);
+    const Option& RecordOption(Option option, Unit* unit);
     // ReapplyUnitOptions for the rebuild's own remembered list, whose options are taken over.
     void RechooseUnitOptions(std::vector<Option>& remembered, Unit* unit, Roster* roster);
 };

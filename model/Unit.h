@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChosenOptionList.h"
 #include "model/Datacard.h"
 #include "model/Option.h"
 #include "model/VHImage.h"
@@ -38,7 +39,7 @@ public:
     std::map<std::string, int> skills;
     Datacard datacard;
     // The options chosen for this unit, in apply order.
-    std::vector<Option> options;
+    ChosenOptionList options;
 
     // Whether a unit option of this scope applies to this unit: never for "group", the leader for
     // "leader", the army commander for "armycommander", a unit with a section for "section", and every

@@ -89,7 +89,7 @@ RosterEdits::Result RosterEdits::SetOptionChosen(const std::string& groupId, int
         group->RemoveOption(option, unit);
         // A chosen copy that is not equal to the offered one (its option group read anew) still goes:
         // the player cleared the option of that name.
-        std::vector<Option>& list = unit != nullptr ? unit->options : group->groupOptions;
+        ChosenOptionList& list = unit != nullptr ? unit->options : group->groupOptions;
         if (group->HasOption(option.text, unit)) {
             const auto named = std::find_if(list.begin(), list.end(), [&option](const Option& taken) {
                 return taken.text == option.text;

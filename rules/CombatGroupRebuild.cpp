@@ -19,7 +19,7 @@ void CombatGroup::AddOption(const Option& option, Unit* unit, Roster* roster)
 // A unit's options are kept sorted by apply order: options that make the unit its leader first, then
 // card swaps, then the rest. Each goes after those of its own order, so re-choosing a list front to back
 // during a rebuild gives back the same list (two leader options keep their places).
-Option& CombatGroup::RecordOption(Option option, Unit* unit)
+const Option& CombatGroup::RecordOption(Option option, Unit* unit)
 {
     if (unit == nullptr) {
         groupOptions.push_back(std::move(option));
@@ -28,7 +28,7 @@ Option& CombatGroup::RecordOption(Option option, Unit* unit)
     const int order = option.GetApplyOrder();
     const auto place = std::find_if(unit->options.begin(), unit->options.end(),
                                     [order](const Option& chosen) { return chosen.GetApplyOrder() > order; });
-    return *unit->options.insert(place, std::move(option));
+    return unit->options.insert(place, std::move(option));
 }
 
 // Roster files store option texts and roster links store their short hash ids; one search serves both.
@@ -44,7 +44,7 @@ void CombatGroup::SelectOptionByName(const std::string& key, Unit* unit, Roster*
 
 void CombatGroup::RemoveOption(const Option& option, Unit* unit)
 {
-    std::vector<Option>& chosen = unit != nullptr ? unit->options : groupOptions;
+    ChosenOptionList& chosen = unit != nullptr ? unit->options : groupOptions;
     const auto found = std::find(chosen.begin(), chosen.end(), option);
     if (found != chosen.end()) {
         chosen.erase(found);
@@ -62,7 +62,7 @@ void CombatGroup::ReapplyUnitOptions(const std::vector<Option>& chosen, Unit* un
     std::vector<Option> ownCopy;
     const std::vector<Option>* remembered = &chosen;
     for (const Unit& member : units) {
-        if (&member.options == &chosen) {
+        if (&member.options.Items() == &chosen) {
             ownCopy = chosen;
             remembered = &ownCopy;
             break;
@@ -148,7 +148,7 @@ void CombatGroup::Refresh(Roster* roster)
     rememberedNames.reserve(units.size());
     rememberedNumbers.reserve(units.size());
     for (Unit& unit : units) {
-        rememberedOptions.push_back(std::move(unit.options));
+        rememberedOptions.push_back(unit.options.Take());
         rememberedNames.push_back(std::move(unit.customName));
         rememberedNumbers.push_back(std::move(unit.number));
     }
@@ -170,8 +170,7 @@ void CombatGroup::Refresh(Roster* roster)
         armyCommandGroup = false;
     }
 
-    std::vector<Option> rememberedGroupOptions = std::move(groupOptions);
-    groupOptions.clear();
+    std::vector<Option> rememberedGroupOptions = groupOptions.Take();
     // Group options act before the unit options are judged (they may grant veteran options, add units or
     // change the definition); those marked apply-last are judged after the units, against their options.
     // Group effects never change the list of group options, so the recorded option stays put while its

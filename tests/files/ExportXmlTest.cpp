@@ -322,7 +322,9 @@ TEST_F(ExportXmlTest, TextsTheParserWouldRefuseAreMadeSafe)
     world.roster.name = std::string("Bell\x01\x1F Army\x7F\t");
     Unit& captain = world.roster.combatGroups[0].units[0];
     captain.customName = "Bad \xFF\xC3 byte";
-    captain.options[0].text = "Over\xC0\xAFlong";
+    std::vector<Option> options = captain.options;
+    options[0].text = "Over\xC0\xAFlong";
+    captain.options = options;
     captain.datacard.SetStat("armor", "6\x08");
     captain.datacard.weapons[1].MutableWeapon().longName = "Long\x0B Rifle";
 

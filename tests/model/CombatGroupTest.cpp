@@ -55,7 +55,9 @@ TEST(CombatGroupTest, CopiesDeeplyExceptTheOptionGroups)
     copy.currentDef.units.clear();
     copy.units[0].datacard.cardName = "Hunter";
     copy.units.emplace_back();
-    copy.groupOptions[0].text = "Changed";
+    std::vector<Option> groupOptions = copy.groupOptions;
+    groupOptions[0].text = "Changed";
+    copy.groupOptions = groupOptions;
     copy.availableOptions.clear();
     copy.limits[0].type = "add";
     copy.flags["custom"] = true;

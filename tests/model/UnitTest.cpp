@@ -60,8 +60,10 @@ TEST(UnitTest, CopyKeepsTheIdAndChangesNothingOfTheOriginal)
     copy.datacard.cardName = "Hunter";
     copy.datacard.stats["armor"] = "7";
     copy.image.SetFileName("hunter.png");
-    copy.options[0].text = "Other";
-    copy.options[0].operations.clear();
+    std::vector<Option> options = copy.options;
+    options[0].text = "Other";
+    options[0].operations.clear();
+    copy.options = options;
 
     EXPECT_EQ(original.customName, "Alpha");
     EXPECT_EQ(original.skills, (std::map<std::string, int>{{"att", 4}}));

@@ -323,7 +323,7 @@ TEST_P(RosterLimitTest, CountsTheWholeRoster)
     option.groupLimits->maxPerPL = c.maxPerPL;
     for (int chosen : c.chosenPerGroup) {
         const int groupIndex = world.AddGroup();
-        world.Group(groupIndex).units[0].options.assign(chosen, option);
+        world.Group(groupIndex).units[0].options = std::vector<Option>(static_cast<std::size_t>(chosen), option);
     }
     if (!c.askInLast || c.chosenPerGroup.empty()) {
         world.AddGroup();

@@ -192,8 +192,9 @@ CombatGroup richGroup()
     unit.armycommander = true;
     unit.customName = "Hask";
     unit.section = "B";
-    unit.options = {MakeOption("Alpha"), MakeOption("Beta")};
-    unit.options[0].tv = 5;
+    Option alpha = MakeOption("Alpha");
+    alpha.tv = 5;
+    unit.options = {alpha, MakeOption("Beta")};
     Datacard& card = unit.datacard;
     card.SetStat("detect", "2");
     card.SetStat("comm", "1");
