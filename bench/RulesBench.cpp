@@ -1,4 +1,5 @@
 #include "bench/SyntheticRoster.h"
+#include "roster/RosterEdits.h"
 #include "rules/RosterOptionCounts.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,26 @@ void BM_RebuildOneGroup(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RebuildOneGroup)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+
+// One tick as the options panel makes it: the unit's "Armor plate" cleared or chosen through the edits,
+// which rebuild the group.
+void BM_TickOption(benchmark::State& state)
+{
+    SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
+    Roster& roster = built.roster;
+    const std::string groupId = roster.combatGroups[roster.combatGroups.size() / 2].id;
+    const int plate = 1;
+    bool chosen = true;
+    for (auto _ : state) {
+        chosen = !chosen;
+        const RosterEdits::Result result = RosterEdits(roster).SetOptionChosen(groupId, 0, plate, chosen);
+        if (result.tickTaken != chosen) {
+            state.SkipWithError("the tick did not do what it was asked");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TickOption)->Arg(10)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 // Every group rebuilt, as after a change that touches the whole roster.
 void BM_RebuildWholeRoster(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "model/CombatGroup.h"
 #include "model/FieldGuide.h"
 #include "model/Option.h"
+#include "model/OptionCountCache.h"
 #include "model/VHImage.h"
 
 class VHImageFolders;
@@ -49,6 +50,8 @@ public:
     std::set<std::string> tags;
     // Kept and copied; nothing fills it.
     std::set<std::string> extraSet;
+    // The option limits' counts, kept between edits; the rules fill it (a copy starts without).
+    mutable OptionCountCache optionCounts;
 
     // Assembly and lookups. Unit pointers point into `combatGroups` and are valid only until it changes.
 

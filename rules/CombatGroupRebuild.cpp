@@ -132,11 +132,10 @@ void CombatGroup::RechooseUnitOptions(std::vector<Option>& remembered, Unit* uni
 
 void CombatGroup::Refresh(Roster* roster)
 {
-    // The other groups do not change while this one is rebuilt: their counts are taken once.
-    std::optional<RosterOptionCounts> ownCounts;
-    RosterOptionCounts* counts = RosterOptionCounts::Open(roster);
-    if (counts == nullptr && roster != nullptr) {
-        counts = &ownCounts.emplace(*roster);
+    // The other groups do not change while this one is rebuilt: their counts are compared once.
+    std::optional<RosterOptionCounts> pass;
+    if (roster != nullptr) {
+        pass.emplace(*roster);
     }
     currentDef = baseDef;
     fieldGuideCode = currentDef.fieldGuideCode;
@@ -198,8 +197,8 @@ void CombatGroup::Refresh(Roster* roster)
         units[position].customName = std::move(rememberedNames[position]);
         units[position].number = std::move(rememberedNumbers[position]);
     }
-    if (counts != nullptr) {
-        counts->GroupRebuilt(*this);
+    if (roster != nullptr) {
+        RosterOptionCounts::GroupRebuilt(*roster, *this);
     }
 }
 
@@ -301,8 +300,6 @@ bool CombatGroup::ChooseAsLast(const Option& option, Unit* unit, Roster* roster)
         units[position].customName = std::move(names[position]);
         units[position].number = std::move(numbers[position]);
     }
-    if (RosterOptionCounts* counts = RosterOptionCounts::Open(roster)) {
-        counts->GroupRebuilt(*this);
-    }
+    RosterOptionCounts::GroupRebuilt(*roster, *this);
     return true;
 }

@@ -136,23 +136,14 @@ bool Option::ExceedsLimits(const CombatGroup* group, const Roster* roster) const
     if (!HasRosterWideLimit(groupLimits.get()) && !HasRosterWideLimit(localLimits.get())) {
         return false;
     }
-    // The other groups' counts are kept while rebuilds run; the group's own are taken as they stand.
-    RosterOptionCounts::Places places;
-    if (RosterOptionCounts* counts = RosterOptionCounts::Open(roster)) {
-        places = counts->OtherGroups(*this, group);
-        if (counts->IsMember(group)) {
-            const RosterOptionCounts::Places own = RosterOptionCounts::InGroup(*this, *group);
-            places.byName += own.byName;
-            places.byGroupFamily += own.byGroupFamily;
-            places.byLocalFamily += own.byLocalFamily;
-        }
-    } else {
-        for (const CombatGroup& member : roster->combatGroups) {
-            const RosterOptionCounts::Places own = RosterOptionCounts::InGroup(*this, member);
-            places.byName += own.byName;
-            places.byGroupFamily += own.byGroupFamily;
-            places.byLocalFamily += own.byLocalFamily;
-        }
+    // The other groups' counts are kept with the roster; the group's own are taken as they stand, since
+    // it may be in the middle of its rebuild.
+    RosterOptionCounts::Places places = RosterOptionCounts::OtherGroups(*roster, *this, group);
+    if (RosterOptionCounts::IsMember(*roster, group)) {
+        const RosterOptionCounts::Places own = RosterOptionCounts::InGroup(*this, *group);
+        places.byName += own.byName;
+        places.byGroupFamily += own.byGroupFamily;
+        places.byLocalFamily += own.byLocalFamily;
     }
     const long long byName = places.byName;
     const long long byGroupFamily = places.byGroupFamily;

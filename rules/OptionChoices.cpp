@@ -2,6 +2,7 @@
 
 #include "model/GroupDef.h"
 #include "model/Roster.h"
+#include "rules/RosterOptionCounts.h"
 
 #include <memory>
 
@@ -56,6 +57,8 @@ OptionChoices OptionChoices::For(const Roster& roster, const std::string& groupI
         asAdded = &added->second;
     }
 
+    // Nothing changes while the choices are read: each limit's counts are compared with the groups once.
+    const RosterOptionCounts pass(roster);
     for (std::size_t index = 0; index < group->availableOptions.size(); ++index) {
         const Option& option = group->availableOptions[index];
         Entry entry;

@@ -9,7 +9,9 @@
 
 namespace {
 
-thread_local RosterOptionCounts* openCounts = nullptr;
+using Places = RosterOptionCounts::Places;
+using Query = OptionCountCache::Query;
+using GroupCount = OptionCountCache::GroupCount;
 
 // As CombatGroup::CountOptionsOfGroup: a family without an id counts nothing.
 bool HasFamily(const OptionGroup* family)
@@ -28,7 +30,7 @@ bool OfFamily(const OptionGroup* family, const std::string& id)
     return family != nullptr && SameText(family->id, id);
 }
 
-RosterOptionCounts::Places Add(RosterOptionCounts::Places sum, const RosterOptionCounts::Places& places)
+Places Add(Places sum, const Places& places)
 {
     sum.byName += places.byName;
     sum.byGroupFamily += places.byGroupFamily;
@@ -36,7 +38,7 @@ RosterOptionCounts::Places Add(RosterOptionCounts::Places sum, const RosterOptio
     return sum;
 }
 
-RosterOptionCounts::Places Subtract(RosterOptionCounts::Places sum, const RosterOptionCounts::Places& places)
+Places Subtract(Places sum, const Places& places)
 {
     sum.byName -= places.byName;
     sum.byGroupFamily -= places.byGroupFamily;
@@ -44,44 +46,113 @@ RosterOptionCounts::Places Subtract(RosterOptionCounts::Places sum, const Roster
     return sum;
 }
 
+bool Asks(const Query& query, const Option& option)
+{
+    const auto sameFamily = [](const OptionGroup* asked, const OptionGroup* family) {
+        return HasFamily(asked) ? HasFamily(family) && SameText(asked->id, family->id) : !HasFamily(family);
+    };
+    const Option& asked = query.asked;
+    return (option.scope == "group") == (asked.scope == "group") &&
+           sameFamily(asked.groupLimits.get(), option.groupLimits.get()) &&
+           sameFamily(asked.localLimits.get(), option.localLimits.get());
+}
+
+// The stamps of the group's lists, as GroupCount keeps them.
+bool HasStamps(const GroupCount& count, const CombatGroup& group)
+{
+    const std::vector<std::uint64_t>& stamps = count.stamps;
+    if (stamps.size() != group.units.size() + 1 || stamps[0] != group.groupOptions.Stamp()) {
+        return false;
+    }
+    for (std::size_t position = 0; position < group.units.size(); ++position) {
+        if (stamps[position + 1] != group.units[position].options.Stamp()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TakeStamps(GroupCount& count, const CombatGroup& group)
+{
+    count.stamps.clear();
+    count.stamps.push_back(group.groupOptions.Stamp());
+    for (const Unit& unit : group.units) {
+        count.stamps.push_back(unit.options.Stamp());
+    }
+}
+
+// Counts the group again unless its lists are the ones its count was taken from; adjusts the total.
+void BringUpToDate(Query& query, GroupCount& count, const CombatGroup& group)
+{
+    if (HasStamps(count, group)) {
+        return;
+    }
+    query.total = Subtract(query.total, count.places);
+    count.places = RosterOptionCounts::InGroup(query.asked, group);
+    TakeStamps(count, group);
+    query.total = Add(query.total, count.places);
+}
+
+// Compares every group with its count and counts those that changed.
+void BringUpToDate(Query& query, const std::vector<CombatGroup>& groups)
+{
+    if (query.perGroup.size() > groups.size()) {
+        for (std::size_t index = groups.size(); index < query.perGroup.size(); ++index) {
+            query.total = Subtract(query.total, query.perGroup[index].places);
+        }
+    }
+    query.perGroup.resize(groups.size());
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        BringUpToDate(query, query.perGroup[index], groups[index]);
+    }
+}
+
+Query& QueryFor(OptionCountCache& cache, const Option& option)
+{
+    std::vector<Query>& asking = cache.queries[option.text];
+    for (Query& query : asking) {
+        if (Asks(query, option)) {
+            return query;
+        }
+    }
+    Query& query = asking.emplace_back();
+    query.asked.text = option.text;
+    query.asked.scope = option.scope == "group" ? "group" : "";
+    query.asked.groupLimits = option.groupLimits;
+    query.asked.localLimits = option.localLimits;
+    return query;
+}
+
+// The position of the group among the roster's groups, or -1 when it is none of them.
+long long IndexOf(const Roster& roster, const CombatGroup* group)
+{
+    const std::vector<CombatGroup>& groups = roster.combatGroups;
+    if (group == nullptr || groups.empty()) {
+        return -1;
+    }
+    const std::less<const CombatGroup*> before;
+    if (before(group, groups.data()) || !before(group, groups.data() + groups.size())) {
+        return -1;
+    }
+    return group - groups.data();
+}
+
 } // namespace
 
-RosterOptionCounts::RosterOptionCounts(const Roster& roster)
-    : roster(roster), previous(openCounts), active(Open(&roster) == nullptr)
+RosterOptionCounts::RosterOptionCounts(const Roster& roster) : roster(roster)
 {
-    if (active) {
-        openCounts = this;
+    OptionCountCache& cache = roster.optionCounts;
+    if (cache.openPasses++ == 0) {
+        ++cache.pass;
     }
 }
 
 RosterOptionCounts::~RosterOptionCounts()
 {
-    if (active) {
-        openCounts = previous;
-    }
+    --roster.optionCounts.openPasses;
 }
 
-RosterOptionCounts* RosterOptionCounts::Open(const Roster* roster)
-{
-    for (RosterOptionCounts* counts = openCounts; counts != nullptr; counts = counts->previous) {
-        if (&counts->roster == roster) {
-            return counts;
-        }
-    }
-    return nullptr;
-}
-
-bool RosterOptionCounts::Query::Asks(const Option& option) const
-{
-    const auto sameFamily = [](const OptionGroup* asked, const OptionGroup* family) {
-        return HasFamily(asked) ? HasFamily(family) && SameText(asked->id, family->id) : !HasFamily(family);
-    };
-    return (option.scope == "group") == (asked.scope == "group") &&
-           sameFamily(asked.groupLimits.get(), option.groupLimits.get()) &&
-           sameFamily(asked.localLimits.get(), option.localLimits.get()) && SameText(option.text, asked.text);
-}
-
-RosterOptionCounts::Places RosterOptionCounts::InGroup(const Option& option, const CombatGroup& group)
+Places RosterOptionCounts::InGroup(const Option& option, const CombatGroup& group)
 {
     const OptionGroup* groupFamily = option.groupLimits.get();
     const OptionGroup* localFamily = option.localLimits.get();
@@ -91,7 +162,7 @@ RosterOptionCounts::Places RosterOptionCounts::InGroup(const Option& option, con
     long long byName = 0;
     long long byGroupFamily = 0;
     long long byLocalFamily = 0;
-    const auto count = [&](const std::vector<Option>& chosen, bool familiesCount) {
+    const auto count = [&](const ChosenOptionList& chosen, bool familiesCount) {
         for (const Option& other : chosen) {
             if (SameText(other.text, option.text)) {
                 byName += other.takesUp;
@@ -118,75 +189,42 @@ RosterOptionCounts::Places RosterOptionCounts::InGroup(const Option& option, con
     return {ClampToInt(byName), ClampToInt(byGroupFamily), ClampToInt(byLocalFamily)};
 }
 
-long long RosterOptionCounts::IndexOf(const CombatGroup* group) const
+bool RosterOptionCounts::IsMember(const Roster& roster, const CombatGroup* group)
 {
+    return IndexOf(roster, group) >= 0;
+}
+
+Places RosterOptionCounts::OtherGroups(const Roster& roster, const Option& option, const CombatGroup* group)
+{
+    OptionCountCache& cache = roster.optionCounts;
+    Query& query = QueryFor(cache, option);
     const std::vector<CombatGroup>& groups = roster.combatGroups;
-    if (group == nullptr || groups.empty()) {
-        return -1;
+    const bool inPass = cache.openPasses > 0;
+    if (!inPass || query.checkedInPass != cache.pass || query.perGroup.size() != groups.size()) {
+        BringUpToDate(query, groups);
+        query.checkedInPass = inPass ? cache.pass : 0;
     }
-    const std::less<const CombatGroup*> before;
-    if (before(group, groups.data()) || !before(group, groups.data() + groups.size())) {
-        return -1;
-    }
-    return group - groups.data();
-}
-
-RosterOptionCounts::Query& RosterOptionCounts::QueryFor(const Option& option)
-{
-    for (Query& query : queries) {
-        if (query.Asks(option)) {
-            CatchUp(query);
-            return query;
-        }
-    }
-    Query query;
-    query.asked.text = option.text;
-    query.asked.scope = option.scope == "group" ? "group" : "";
-    query.asked.groupLimits = option.groupLimits;
-    query.asked.localLimits = option.localLimits;
-    queries.push_back(std::move(query));
-    CatchUp(queries.back());
-    return queries.back();
-}
-
-void RosterOptionCounts::CatchUp(Query& query)
-{
-    const std::vector<CombatGroup>& groups = roster.combatGroups;
-    if (query.perGroup.size() > groups.size()) {
-        // Groups were taken away: count again from the start.
-        query.perGroup.clear();
-        query.total = Places();
-    }
-    if (query.perGroup.size() == groups.size()) {
-        return;
-    }
-    for (std::size_t index = query.perGroup.size(); index < groups.size(); ++index) {
-        query.perGroup.push_back(InGroup(query.asked, groups[index]));
-        query.total = Add(query.total, query.perGroup.back());
-    }
-}
-
-RosterOptionCounts::Places RosterOptionCounts::OtherGroups(const Option& option, const CombatGroup* group)
-{
-    const Query& query = QueryFor(option);
-    const long long index = IndexOf(group);
+    const long long index = IndexOf(roster, group);
     if (index < 0) {
         return query.total;
     }
-    return Subtract(query.total, query.perGroup[static_cast<std::size_t>(index)]);
+    return Subtract(query.total, query.perGroup[static_cast<std::size_t>(index)].places);
 }
 
-void RosterOptionCounts::GroupRebuilt(const CombatGroup& group)
+void RosterOptionCounts::GroupRebuilt(const Roster& roster, const CombatGroup& group)
 {
-    const long long index = IndexOf(&group);
-    if (index < 0) {
+    OptionCountCache& cache = roster.optionCounts;
+    const long long index = IndexOf(roster, &group);
+    if (cache.openPasses == 0 || index < 0) {
+        // Outside a pass every question compares the stamps anyway.
         return;
     }
-    for (Query& query : queries) {
-        CatchUp(query);
-        Places& places = query.perGroup[static_cast<std::size_t>(index)];
-        query.total = Subtract(query.total, places);
-        places = InGroup(query.asked, group);
-        query.total = Add(query.total, places);
+    const auto position = static_cast<std::size_t>(index);
+    for (auto& [text, asking] : cache.queries) {
+        for (Query& query : asking) {
+            if (query.checkedInPass == cache.pass && position < query.perGroup.size()) {
+                BringUpToDate(query, query.perGroup[position], group);
+            }
+        }
     }
 }
