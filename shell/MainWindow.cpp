@@ -17,11 +17,13 @@
 #include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ToolTipDurationFilter.h"
 #include "views/GroupDefBrowser.h"
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -355,6 +357,11 @@ void MainWindow::applySettings()
     exports->setDataFolder(QString::fromStdString(xmlFolder()));
     exports->setReader(&translator);
     exports->setEnvironment(preferences.exportEnvironment(caption));
+    // Every tool tip of the application stays up for five seconds.
+    if (toolTips == nullptr) {
+        toolTips = new ToolTipDurationFilter(5000, this);
+    }
+    qApp->installEventFilter(toolTips);
 }
 
 std::string MainWindow::xmlFolder() const

@@ -13,6 +13,7 @@ class ExportCommands;
 class ForumExportDialog;
 class GroupDefBrowser;
 class Preferences;
+class ToolTipDurationFilter;
 class QAction;
 class QLabel;
 class QSplitter;
@@ -124,6 +125,7 @@ private:
     DataFilesDialog* dataFilesDialog();
     std::string xmlFolder() const;
 
+    ToolTipDurationFilter* toolTips = nullptr;
     Preferences& preferences;
     VHXMLTranslator translator;
     std::vector<std::unique_ptr<RosterDocument>> documents;
