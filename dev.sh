@@ -17,7 +17,7 @@ cd "$root"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(g++ cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxslt1-dev qt6-base-dev poppler-utils fonts-dejavu-core)
+          libbenchmark-dev libxslt1-dev qt6-base-dev libqt6svg6 poppler-utils fonts-dejavu-core)
 
 # The fuzz targets are built with clang, whose libFuzzer and sanitizer runtimes come apart.
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -18,6 +18,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Vornhald"));
     setApplicationDisplayName(QStringLiteral("Vornhald"));
     setDesktopFileName(QStringLiteral("vornhald"));
+    setWindowIcon(programIcon());
+}
+
+QIcon Application::programIcon()
+{
+    // The application is a static library: its resources are registered by hand.
+    Q_INIT_RESOURCE(vornhald);
+    return QIcon(QStringLiteral(":/icons/vornhald.svg"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

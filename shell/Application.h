@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 
 // The Qt application object of Vornhald. An exception that leaves an event handler stops here: it is
@@ -14,6 +15,9 @@ public:
 
     // The standard exception display: one message box with the exception's text.
     static void showException(const char* what);
+
+    // The program's own icon, drawn from the same picture as the desktop entry's.
+    static QIcon programIcon();
 };
 
 // Starts the program: finds the data root, creates the main window, opens the command-line argument

@@ -1,5 +1,5 @@
 // The application object: an exception that leaves an event handler is shown with the standard exception
-// display, and the event loop goes on.
+// display, and the event loop goes on; the program's windows carry its own icon.
 
 #include "shell/Application.h"
 
@@ -27,6 +27,7 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
     void exceptionOfAHandlerIsShownAndTheLoopGoesOn();
+    void windowsCarryTheProgramsIcon();
 };
 
 void ApplicationTest::exceptionOfAHandlerIsShownAndTheLoopGoesOn()
@@ -38,6 +39,16 @@ void ApplicationTest::exceptionOfAHandlerIsShownAndTheLoopGoesOn()
     QTimer::singleShot(0, [&laterEventRan] { laterEventRan = true; });
     QTRY_VERIFY(laterEventRan);
     QCOMPARE(prompts.log, QStringList{QStringLiteral("the handler failed")});
+}
+
+void ApplicationTest::windowsCarryTheProgramsIcon()
+{
+    const QImage drawn = QApplication::windowIcon().pixmap(QSize(48, 48)).toImage();
+    QVERIFY2(!drawn.isNull(), "the icon could not be drawn (is Qt's SVG support installed?)");
+    // Our picture is opaque in the middle.
+    QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).alpha(), 255);
+    QWidget window;
+    QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 int main(int argc, char** argv)
