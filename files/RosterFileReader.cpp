@@ -120,15 +120,17 @@ std::size_t CountOptionElements(pugi::xml_node groupElement)
 // What the file asks to build stays within the bounds of a roster; checked before anything is built.
 bool CheckBounds(pugi::xml_node rosterElement, std::string& error)
 {
-    // Distinct names, as the roster keeps them.
-    const auto checkNames = [&error](pugi::xml_node element, std::size_t most, const std::string& what) {
+    // Distinct names, as the roster keeps them; a tag is measured as a saved file holds it.
+    const auto checkNames = [&error](pugi::xml_node element, std::size_t most, const std::string& what,
+                                     bool asSaved) {
         std::set<std::string> names;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) {
                 continue;
             }
             const std::string name = child.child_value();
-            if (name.size() > VHRosterBounds::kMaxNameBytes) {
+            const std::size_t bytes = asSaved ? VHRosterReading::TagBytesInFile(name) : name.size();
+            if (bytes > VHRosterBounds::kMaxNameBytes) {
                 error = "A " + what + " of the roster file is longer than " +
                         std::to_string(VHRosterBounds::kMaxNameBytes) + " bytes";
                 return false;
@@ -141,8 +143,8 @@ bool CheckBounds(pugi::xml_node rosterElement, std::string& error)
         }
         return true;
     };
-    if (!checkNames(rosterElement.child("tags"), VHRosterBounds::kMaxTags, "tag") ||
-        !checkNames(rosterElement.child("extensions"), VHRosterBounds::kMaxExtensions, "extension")) {
+    if (!checkNames(rosterElement.child("tags"), VHRosterBounds::kMaxTags, "tag", true) ||
+        !checkNames(rosterElement.child("extensions"), VHRosterBounds::kMaxExtensions, "extension", false)) {
         return false;
     }
     std::size_t groups = 0;

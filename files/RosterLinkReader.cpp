@@ -103,7 +103,7 @@ bool CheckBounds(const std::vector<LinkItem>& items, std::string& error)
                     "The roster link has more than " + std::to_string(VHRosterBounds::kMaxTags) + " tags.";
                 return false;
             }
-            if (item.value.size() > VHRosterBounds::kMaxNameBytes) {
+            if (VHRosterReading::TagBytesInFile(item.value) > VHRosterBounds::kMaxNameBytes) {
                 error = "A tag of the roster link is longer than " +
                         std::to_string(VHRosterBounds::kMaxNameBytes) + " bytes.";
                 return false;

@@ -1,5 +1,6 @@
 #include "files/VHRosterReading.h"
 
+#include "files/XmlText.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "model/VHText.h"
@@ -21,6 +22,11 @@ bool VHRosterReading::IsRegularFile(const std::string& path)
 bool VHRosterReading::IsBlankTag(const std::string& tag)
 {
     return TrimmedView(tag).empty();
+}
+
+std::size_t VHRosterReading::TagBytesInFile(const std::string& tag)
+{
+    return XmlText::NeedsCleaning(tag) ? XmlText::Safe(tag).size() : tag.size();
 }
 
 VHRosterLoadResult VHRosterReading::ReadInto(Roster* roster, const std::string& source,

@@ -2,6 +2,7 @@
 
 #include "files/VHRosterLoadResult.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // A tag of nothing but blanks and line breaks (or of nothing at all): the readers refuse it, since
     // it would come back as another tag, or none, and may change the group definitions.
     static bool IsBlankTag(const std::string& tag);
+    // The bytes of the tag once a roster file holds it (a byte that is not UTF-8 takes three there). The
+    // readers bound these, so that a roster read from a file or a link saves to a file that reads again.
+    static std::size_t TagBytesInFile(const std::string& tag);
 
     // Lets read fill a new roster and moves that into *roster only when the result is ok. No roster, an
     // exception or anything else thrown fails with a message naming the source ("the roster file ...").

@@ -151,6 +151,37 @@ TEST_F(HostileRosterInput, AFileOfMoreTagsThanALinkCarriesIsRefused)
     EXPECT_EQ(roster.name, "Untouched");
 }
 
+// A byte that is not UTF-8 takes three bytes in a saved file: a tag is bounded as the file holds it, so
+// that what is read saves to a file that reads again.
+TEST_F(HostileRosterInput, ATagIsBoundedAsASavedFileHoldsIt)
+{
+    Roster roster;
+    roster.name = "Untouched";
+    const VHRosterLoadResult file =
+        handler.LoadRoster(&roster, Fixture("rosterfile/roundtrip-tag-not-utf8.vhr"), &reader);
+    EXPECT_FALSE(file.ok);
+    EXPECT_NE(file.error.find("A tag of the roster file is longer than 48 bytes"), std::string::npos)
+        << file.error;
+    EXPECT_EQ(roster.name, "Untouched");
+
+    const std::string notUtf8 = "Raid" + std::string(43, '\xFF') + "d";
+    ASSERT_EQ(notUtf8.size(), VHRosterBounds::kMaxNameBytes);
+    const VHRosterLoadResult link =
+        handler.RosterFromLink(&roster, "roster$rs=oj,a=FM-BM,t=" + notUtf8 + ",e", &reader);
+    EXPECT_FALSE(link.ok);
+    EXPECT_EQ(link.error, "A tag of the roster link is longer than 48 bytes.");
+
+    // Within the bound as saved, the tag reads back as the file writes it.
+    const std::string shortTag = "Raid\xFF";
+    ASSERT_TRUE(handler.RosterFromLink(&roster, "roster$rs=oj,a=FM-BM,t=" + shortTag + ",e", &reader).ok);
+    const TempFolder folder;
+    ASSERT_TRUE(handler.SaveRoster(&roster, folder / "saved.vhr"));
+    Roster reloaded;
+    const VHRosterLoadResult again = handler.LoadRoster(&reloaded, folder / "saved.vhr", &reader);
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(reloaded.tags, std::set<std::string>{"Raid\xEF\xBF\xBD"});
+}
+
 TEST_F(HostileRosterInput, ALinkNamesOneRuleSet)
 {
     Roster roster;
