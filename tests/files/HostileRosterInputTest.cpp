@@ -46,6 +46,17 @@ protected:
         return fromFile;
     }
 
+    // The file is refused with an error that holds the reason, and the roster read into is untouched.
+    void ExpectFileRefused(const std::string& fixture, const std::string& reason)
+    {
+        Roster roster;
+        roster.name = "Untouched";
+        const VHRosterLoadResult result = handler.LoadRoster(&roster, Fixture(fixture), &reader);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+        EXPECT_EQ(roster.name, "Untouched");
+    }
+
     VHXMLTranslator reader{GameDataDir() + "/xml/"};
     VHFileHandler handler{GameDataDir() + "/xml/"};
 };
@@ -142,28 +153,17 @@ TEST_F(HostileRosterInput, AFileWhoseNumbersTheLinkRefusesGivesAnOpenableLink)
 
 TEST_F(HostileRosterInput, AFileOfMoreTagsThanALinkCarriesIsRefused)
 {
-    Roster roster;
-    roster.name = "Untouched";
-    const VHRosterLoadResult result =
-        handler.LoadRoster(&roster, Fixture("rosterfile/link-refused-many-tags.vhr"), &reader);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("more than 16 tags"), std::string::npos) << result.error;
-    EXPECT_EQ(roster.name, "Untouched");
+    ExpectFileRefused("rosterfile/link-refused-many-tags.vhr", "more than 16 tags");
 }
 
 // A byte that is not UTF-8 takes three bytes in a saved file: a tag is bounded as the file holds it, so
 // that what is read saves to a file that reads again.
 TEST_F(HostileRosterInput, ATagIsBoundedAsASavedFileHoldsIt)
 {
-    Roster roster;
-    roster.name = "Untouched";
-    const VHRosterLoadResult file =
-        handler.LoadRoster(&roster, Fixture("rosterfile/roundtrip-tag-not-utf8.vhr"), &reader);
-    EXPECT_FALSE(file.ok);
-    EXPECT_NE(file.error.find("A tag of the roster file is longer than 48 bytes"), std::string::npos)
-        << file.error;
-    EXPECT_EQ(roster.name, "Untouched");
+    ExpectFileRefused("rosterfile/roundtrip-tag-not-utf8.vhr",
+                      "A tag of the roster file is longer than 48 bytes");
 
+    Roster roster;
     const std::string notUtf8 = "Raid" + std::string(43, '\xFF') + "d";
     ASSERT_EQ(notUtf8.size(), VHRosterBounds::kMaxNameBytes);
     const VHRosterLoadResult link =

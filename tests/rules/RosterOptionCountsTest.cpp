@@ -1,10 +1,10 @@
-#include "OptionTestWorld.h"
-#include "roster/RosterEdits.h"
 #include "rules/RosterOptionCounts.h"
 
-#include <gtest/gtest.h>
+#include "OptionTestWorld.h"
+#include "roster/RosterEdits.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 
@@ -53,7 +53,8 @@ void ExpectCountsAsCounted(CountsWorld& world, const std::string& when)
     const std::vector<const CombatGroup*> asking = {nullptr, &world.roster.combatGroups.front(),
                                                     &world.roster.combatGroups.back()};
     for (const CombatGroup* group : asking) {
-        const RosterOptionCounts::Places kept = RosterOptionCounts::OtherGroups(world.roster, world.rockets, group);
+        const RosterOptionCounts::Places kept =
+            RosterOptionCounts::OtherGroups(world.roster, world.rockets, group);
         const RosterOptionCounts::Places counted = world.Counted(group);
         EXPECT_EQ(kept.byName, counted.byName);
         EXPECT_EQ(kept.byGroupFamily, counted.byGroupFamily);
@@ -69,7 +70,10 @@ struct ChangeCase {
 // Every way code may change what a roster's groups hold, none of which tells the counts.
 const ChangeCase kChanges[] = {
     {"AnOptionAddedToAUnit", [](CountsWorld& w) { w.UnitOf(2, 2).options.push_back(w.rockets); }},
-    {"AUnitsOptionsReplaced", [](CountsWorld& w) { w.UnitOf(1, 0).options = {w.rockets, w.rockets}; }},
+    {"AUnitsOptionsReplaced",
+     [](CountsWorld& w) {
+         w.UnitOf(1, 0).options = {w.rockets, w.rockets};
+     }},
     {"AnOptionErased",
      [](CountsWorld& w) {
          ChosenOptionList& options = w.UnitOf(1, 0).options;
@@ -84,7 +88,8 @@ const ChangeCase kChanges[] = {
          Unit unit = w.UnitOf(1, 0);
          w.Group(2).units.push_back(unit);
      }},
-    {"AUnitsOptionsMovedToAnother", [](CountsWorld& w) { w.UnitOf(2, 0).options = std::move(w.UnitOf(0, 1).options); }},
+    {"AUnitsOptionsMovedToAnother",
+     [](CountsWorld& w) { w.UnitOf(2, 0).options = std::move(w.UnitOf(0, 1).options); }},
     {"AGroupRemoved", [](CountsWorld& w) { w.roster.combatGroups.erase(w.roster.combatGroups.begin()); }},
     {"AGroupAppended", [](CountsWorld& w) { w.roster.combatGroups.push_back(w.Group(1)); }},
     {"TwoGroupsSwapped", [](CountsWorld& w) { std::swap(w.Group(0), w.Group(2)); }},
