@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -160,6 +161,11 @@ RosterDocument* MainWindow::document(int index) const
     return index >= 0 && index < rosterCount() ? documents[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
+RosterDocument* MainWindow::selectedDocument() const
+{
+    return document(tabs->currentIndex());
+}
+
 void MainWindow::createActions()
 {
     const auto action = [this](const QString& text, void (MainWindow::*command)()) {
@@ -190,6 +196,8 @@ void MainWindow::createActions()
 
     actionNewRoster = action(QStringLiteral("New Roster..."), &MainWindow::newRoster);
     actionNewRoster->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    actionNewAllyRoster = action(QStringLiteral("Add Ally Roster"), &MainWindow::newAllyRoster);
+    actionNewAllyRoster->setObjectName(QStringLiteral("actionNewAllyRoster"));
     actionProperties = action(QStringLiteral("Properties..."), &MainWindow::editProperties);
     actionProperties->setEnabled(false);
     actionCloseRoster = action(QStringLiteral("Close"), &MainWindow::closeRoster);
@@ -213,10 +221,11 @@ void MainWindow::createActions()
     actionAbout = action(QStringLiteral("About"), &MainWindow::showAbout);
     actionShowDatafiles = action(QStringLiteral("Show Datafiles..."), &MainWindow::showDatafiles);
 
-    for (QAction* each : {actionOpen, actionSave, actionSaveAs, actionExit, actionNewRoster, actionProperties,
-                          actionCloseRoster, actionExportForum, actionExportHtmlFull, actionExportHtmlShort,
-                          actionExportHtmlNoPictures, actionExportPdf, actionCopyLink, actionFromUrl,
-                          actionPreferences, actionAbout, actionShowDatafiles})
+    for (QAction* each :
+         {actionOpen, actionSave, actionSaveAs, actionExit, actionNewRoster, actionNewAllyRoster,
+          actionProperties, actionCloseRoster, actionExportForum, actionExportHtmlFull, actionExportHtmlShort,
+          actionExportHtmlNoPictures, actionExportPdf, actionCopyLink, actionFromUrl, actionPreferences,
+          actionAbout, actionShowDatafiles})
         addAction(each);
 }
 
@@ -257,6 +266,11 @@ QWidget* MainWindow::createCommandBar()
     layout->setSpacing(2);
     layout->addWidget(commandButton(actionOpen, QStyle::SP_DialogOpenButton, bar));
     layout->addWidget(commandButton(actionNewRoster, QStyle::SP_FileIcon, bar));
+    // The ally-roster command has a button that is never shown, and no menu item or shortcut.
+    QToolButton* allyButton = commandButton(actionNewAllyRoster, QStyle::SP_FileIcon, bar);
+    allyButton->setObjectName(QStringLiteral("newAllyRosterButton"));
+    allyButton->hide();
+    layout->addWidget(allyButton);
     layout->addWidget(commandButton(actionFromUrl, QStyle::SP_DriveNetIcon, bar));
     layout->addStretch(1);
     dataFiles = new QLabel(bar);
@@ -385,40 +399,33 @@ void MainWindow::updateTabCaption(RosterDocument* doc)
 
 void MainWindow::updateViews(int index)
 {
-    if (updatingViews)
-        return;
-    updatingViews = true;
-    QString step;
-    try {
-        if (index == -1)
-            index = tabs->currentIndex() >= 0 ? tabs->currentIndex() : 0;
-        current = nullptr;
-        tabs->blockSignals(true);
-        while (tabs->count() > 0)
-            tabs->removeTab(0);
-        for (const auto& doc : documents)
-            tabs->addTab(tabCaption(doc.get()));
-        // A tab always stays selected while rosters are open: past the end means the last one.
-        if (index >= rosterCount())
-            index = rosterCount() - 1;
-        if (index >= 0) {
-            tabs->setCurrentIndex(index);
-            current = documents[static_cast<std::size_t>(index)].get();
-        }
-        tabs->blockSignals(false);
-        step = QStringLiteral("RosterInfo->SetRoster");
-        info->setDocument(current);
-        step = QStringLiteral("SetFieldGuide");
-        browser->setDocument(current);
-        step = QStringLiteral("CombatGroups->SetRoster");
-        grid->setDocument(current);
-    } catch (const std::exception& exception) {
-        tabs->blockSignals(false);
-        prompts().information(QStringLiteral("Exception when updating ") + step + QStringLiteral(" view: ") +
-                              QString::fromUtf8(exception.what()));
-    }
-    updatingViews = false;
-    updateActions();
+    const QString failure = refresh.run({
+        {QString(),
+         [this, &index] {
+             if (index == -1)
+                 index = tabs->currentIndex() >= 0 ? tabs->currentIndex() : 0;
+             current = nullptr;
+             const QSignalBlocker blocker(tabs);
+             while (tabs->count() > 0)
+                 tabs->removeTab(0);
+             for (const auto& doc : documents)
+                 tabs->addTab(tabCaption(doc.get()));
+             // A tab always stays selected while rosters are open: past the end means the last one.
+             if (index >= rosterCount())
+                 index = rosterCount() - 1;
+             if (index >= 0) {
+                 tabs->setCurrentIndex(index);
+                 current = documents[static_cast<std::size_t>(index)].get();
+             }
+         }},
+        {QStringLiteral("RosterInfo->SetRoster"), [this] { info->setDocument(current); }},
+        {QStringLiteral("SetFieldGuide"), [this] { browser->setDocument(current); }},
+        {QStringLiteral("CombatGroups->SetRoster"), [this] { grid->setDocument(current); }},
+    });
+    if (!failure.isEmpty())
+        prompts().information(failure);
+    if (!refresh.running())
+        updateActions();
 }
 
 void MainWindow::onTabChanged(int index)
@@ -431,6 +438,7 @@ void MainWindow::updateActions()
     const bool hasRoster = current != nullptr;
     for (QAction* each : {actionSaveAs, actionSave, actionCloseRoster, actionExportForum, actionCopyLink})
         each->setEnabled(hasRoster);
+    actionNewAllyRoster->setEnabled(selectedDocument() != nullptr);
 }
 
 void MainWindow::addDocument(Roster roster, const QString& fileName)
@@ -479,6 +487,22 @@ void MainWindow::newRoster()
     updateViews(rosterCount() - 1);
 }
 
+void MainWindow::newAllyRoster()
+{
+    const RosterDocument* parent = selectedDocument();
+    if (!parent)
+        return;
+    Roster roster;
+    roster.parentId = parent->roster().id;
+    if (!propertiesDialog()->execute(roster, RosterPropertiesDialog::Mode::NewRoster)) {
+        updateViews(-1);
+        return;
+    }
+    addDocument(std::move(roster), QString());
+    documents.back()->setModified(true);
+    updateViews(rosterCount() - 1);
+}
+
 void MainWindow::editProperties()
 {
     if (!current)
@@ -501,9 +525,13 @@ void MainWindow::closeRoster()
         return;
     }
     RosterDocument* doc = documents[static_cast<std::size_t>(index)].get();
-    const QString question = QStringLiteral("Really remove '") + fromModel(doc->roster().name) +
-                             QStringLiteral("' (") + fromModel(doc->roster().fieldGuide.code) +
-                             QStringLiteral(") ?");
+    const QString rosterName = QLatin1Char('\'') + fromModel(doc->roster().name) + QStringLiteral("' (") +
+                               fromModel(doc->roster().fieldGuide.code) + QLatin1Char(')');
+    // Closing saves nothing: a roster with changes says so, since Yes drops them.
+    const QString question =
+        doc->isModified()
+            ? rosterName + QStringLiteral(" has unsaved changes. Really remove it and lose them?")
+            : QStringLiteral("Really remove ") + rosterName + QStringLiteral(" ?");
     if (prompts().confirmYesNo(question)) {
         current = nullptr;
         info->setDocument(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/VHXMLTranslator.h"
+#include "shell/ViewRefresh.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -46,6 +47,8 @@ public:
     RosterDocument* document(int index) const;
     // The roster shown in the views; nullptr when none.
     RosterDocument* currentDocument() const { return current; }
+    // The roster of the selected tab; nullptr when no tab is selected.
+    RosterDocument* selectedDocument() const;
     VHXMLTranslator& reader() { return translator; }
     ExportCommands* exportCommands() const { return exports; }
 
@@ -60,6 +63,7 @@ public:
     QAction* saveAsAction() const { return actionSaveAs; }
     QAction* exitAction() const { return actionExit; }
     QAction* newRosterAction() const { return actionNewRoster; }
+    QAction* newAllyRosterAction() const { return actionNewAllyRoster; }
     QAction* propertiesAction() const { return actionProperties; }
     QAction* closeRosterAction() const { return actionCloseRoster; }
     QAction* exportForumAction() const { return actionExportForum; }
@@ -106,6 +110,8 @@ private:
     void run(const std::function<void()>& command);
 
     void newRoster();
+    // A new roster made for the selected one: its parent id is the selected roster's id.
+    void newAllyRoster();
     void editProperties();
     void closeRoster();
     void openRoster();
@@ -132,7 +138,7 @@ private:
     RosterDocument* current = nullptr;
     bool firstShow = true;
     bool startupDone = false;
-    bool updatingViews = false;
+    ViewRefresh refresh;
     QString startMessage;
     QString startArgument;
 
@@ -152,6 +158,7 @@ private:
     QAction* actionSaveAs = nullptr;
     QAction* actionExit = nullptr;
     QAction* actionNewRoster = nullptr;
+    QAction* actionNewAllyRoster = nullptr;
     QAction* actionProperties = nullptr;
     QAction* actionCloseRoster = nullptr;
     QAction* actionExportForum = nullptr;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <stdexcept>
 
@@ -36,11 +38,15 @@ class MainWindowCommandsTest : public QObject {
 private slots:
     void closingSelectsTheNextOrTheNewLastTab();
     void closeAnsweredNoKeepsEverything();
+    void closingAModifiedRosterSaysItHasUnsavedChanges_data();
+    void closingAModifiedRosterSaysItHasUnsavedChanges();
     void noRosterClearsTheInformationPanel();
     void exitAsksOnlyWithUnsavedChanges_data();
     void exitAsksOnlyWithUnsavedChanges();
     void cancelledNewRosterKeepsTheSelectedTab();
     void newRosterIsSelectedAndUnsaved();
+    void allyRosterIsMadeForTheSelectedRoster();
+    void allyRosterNeedsASelectedRoster();
     void descriptionPlaceholderIsNeverStored();
     void renameCancelledKeepsTheName();
     void numbersAreShownSigned();
@@ -103,6 +109,39 @@ void MainWindowCommandsTest::closeAnsweredNoKeepsEverything()
     QCOMPARE(window.rosterCount(), 2);
     QCOMPARE(window.rosterTabs()->currentIndex(), 0);
     QCOMPARE(window.currentDocument(), first);
+}
+
+void MainWindowCommandsTest::closingAModifiedRosterSaysItHasUnsavedChanges_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("rostersLeft");
+    QTest::newRow("answered No: the roster and its changes stay") << false << 1;
+    QTest::newRow("answered Yes: the roster goes") << true << 0;
+}
+
+void MainWindowCommandsTest::closingAModifiedRosterSaysItHasUnsavedChanges()
+{
+    QFETCH(bool, answer);
+    QFETCH(int, rostersLeft);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    QPlainTextEdit* description = window.infoPanel()->descriptionEdit();
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("Hold the ridge"));
+    QVERIFY(window.currentDocument()->isModified());
+
+    harness.prompts.answers.enqueue(answer);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(harness.prompts.log,
+             QStringList{QStringLiteral(
+                 "'Cinder Legion' (AC-CL) has unsaved changes. Really remove it and lose them?")});
+    QCOMPARE(window.rosterCount(), rostersLeft);
+    if (rostersLeft > 0) {
+        QCOMPARE(window.currentDocument()->roster().description, std::string("Hold the ridge"));
+        QVERIFY(window.currentDocument()->isModified());
+    }
 }
 
 void MainWindowCommandsTest::noRosterClearsTheInformationPanel()
@@ -196,6 +235,64 @@ void MainWindowCommandsTest::newRosterIsSelectedAndUnsaved()
     QVERIFY(window.currentDocument()->fileName().isEmpty());
     QVERIFY(window.currentDocument()->isModified());
     QVERIFY(window.rosterTabs()->tabText(1).startsWith(QStringLiteral("New Roster(")));
+}
+
+void MainWindowCommandsTest::allyRosterIsMadeForTheSelectedRoster()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(unledRoster);
+    MainWindow& window = *harness.window;
+    window.rosterTabs()->setCurrentIndex(0);
+    const std::string parentId = window.document(0)->roster().id;
+    QAction* ally = window.newAllyRosterAction();
+    QCOMPARE(ally->text(), QStringLiteral("Add Ally Roster"));
+    QVERIFY(ally->isEnabled());
+    // The command has a button, never shown, and no menu item.
+    auto* button = window.findChild<QToolButton*>(QStringLiteral("newAllyRosterButton"));
+    QVERIFY(button);
+    QCOMPARE(button->defaultAction(), ally);
+    QVERIFY(!button->isVisible());
+
+    RosterPropertiesDialog::Mode mode = RosterPropertiesDialog::Mode::EditRoster;
+    AppTestSupport::whenModalShown([&mode](QWidget* dialog) {
+        mode = static_cast<RosterPropertiesDialog*>(dialog)->mode();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ally->trigger();
+    QCOMPARE(mode, RosterPropertiesDialog::Mode::NewRoster);
+    QCOMPARE(window.rosterCount(), 3);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 2);
+    QCOMPARE(window.currentDocument(), window.document(2));
+    QCOMPARE(window.currentDocument()->roster().parentId, parentId);
+    QVERIFY(window.currentDocument()->roster().id != parentId);
+    QVERIFY(window.currentDocument()->isModified());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The army's note, as for any new roster.
+    QCOMPARE(harness.prompts.log.size(), 1);
+    harness.prompts.log.clear();
+
+    // Cancelled: nothing is added and the selected tab stays.
+    window.rosterTabs()->setCurrentIndex(1);
+    AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    ally->trigger();
+    QCOMPARE(window.rosterCount(), 3);
+    QCOMPARE(window.rosterTabs()->currentIndex(), 1);
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::allyRosterNeedsASelectedRoster()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    MainWindow& window = *harness.window;
+    QVERIFY(!window.newAllyRosterAction()->isEnabled());
+    harness.openFixture(legalRoster);
+    QVERIFY(window.newAllyRosterAction()->isEnabled());
+    harness.prompts.answers.enqueue(true);
+    window.closeRosterAction()->trigger();
+    QVERIFY(!window.newAllyRosterAction()->isEnabled());
 }
 
 void MainWindowCommandsTest::descriptionPlaceholderIsNeverStored()
