@@ -1,5 +1,6 @@
 // The roster tabs and the questions of the main window: closing rosters, exiting, new rosters, the
-// information panel's rename and description, and the forum export.
+// roster properties, the information panel's rename and description, the forum export and the copied
+// link.
 
 #include "MainWindowHarness.h"
 #include "files/RosterLinkWriter.h"
