@@ -19,16 +19,18 @@ namespace {
 struct Flavour {
     const char* text;
     int formatCode;
+    // The text is the roster link alone.
+    bool link;
 };
 
 // The list's flavours and the forum export format each asks for.
 constexpr std::array<Flavour, 6> flavours{{
-    {"QX4Forum BBCode (Compact)", 1},
-    {"QX4Forum BBCode (Full)", 2},
-    {"QX4Forum Vornhald URL Link", 3},
-    {"Generic phpBB BBCode", 4},
-    {"Generic Vornhald URL", 7},
-    {"Text only", 0},
+    {"QX4Forum BBCode (Compact)", 1, false},
+    {"QX4Forum BBCode (Full)", 2, false},
+    {"QX4Forum Vornhald URL Link", 3, true},
+    {"Generic phpBB BBCode", 4, false},
+    {"Generic Vornhald URL", 7, true},
+    {"Text only", 0, false},
 }};
 
 // The flavour last chosen: every showing in this run starts with it, the first with the compact one.
@@ -62,8 +64,7 @@ ForumExportDialog::ForumExportDialog(QWidget* parent) : QDialog(parent)
     hintLabel->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* copyButton =
-        buttons->addButton(QStringLiteral("C&opy to clipboard"), QDialogButtonBox::AcceptRole);
+    copyButton = buttons->addButton(QStringLiteral("C&opy to clipboard"), QDialogButtonBox::AcceptRole);
     copyButton->setObjectName(QStringLiteral("copyButton"));
     copyButton->setDefault(true);
     QPushButton* closeButton = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
@@ -118,14 +119,28 @@ void ForumExportDialog::showText()
     // The texts need no game data: the handler is asked for a text only.
     VHFileHandler handler{std::string()};
     handler.SetExportEnvironment(environment);
-    QString text =
-        QString::fromStdString(handler.ExportForumText(roster, formatCode(flavourCombo->currentIndex())));
+    const int index = flavourCombo->currentIndex();
+    const bool linkFlavour = index >= 0 && index < static_cast<int>(flavours.size()) &&
+                             flavours[static_cast<std::size_t>(index)].link;
+    // A roster the link reader would refuse has no link: the player reads why, and there is nothing to
+    // copy that could pass for a link.
+    const std::string refusal = linkFlavour ? handler.LinkFault(roster) : std::string();
+    copyButton->setEnabled(refusal.empty());
+    textEdit->setReadOnly(!refusal.empty());
+    textEdit->setLineWrapMode(refusal.empty() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    if (!refusal.empty()) {
+        textEdit->setPlainText(QString::fromStdString(refusal));
+        return;
+    }
+    QString text = QString::fromStdString(handler.ExportForumText(roster, formatCode(index)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     textEdit->setPlainText(text);
 }
 
 void ForumExportDialog::copyToClipboard()
 {
+    if (!copyButton->isEnabled())
+        return;
     textEdit->setFocus();
     textEdit->selectAll();
     QApplication::clipboard()->setText(textEdit->toPlainText());

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
 class Roster;
 
 // Shows a roster as forum text in the flavour the user picks and copies it to the clipboard. The texts
@@ -27,7 +28,8 @@ public:
     // The format code of the forum export for a flavour of the list.
     static int formatCode(int flavourIndex);
 
-    // Copies the editor's whole text, edits included, to the clipboard and closes with OK.
+    // Copies the editor's whole text, edits included, to the clipboard and closes with OK; nothing while
+    // a link flavour shows why the roster has no link.
     void copyToClipboard();
 
 private:
@@ -37,4 +39,5 @@ private:
     VHExportEnvironment environment;
     QComboBox* flavourCombo;
     QPlainTextEdit* textEdit;
+    QPushButton* copyButton;
 };

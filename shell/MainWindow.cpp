@@ -508,7 +508,9 @@ void MainWindow::editProperties()
     if (!current)
         return;
     Roster edited = current->roster();
-    if (propertiesDialog()->execute(edited, RosterPropertiesDialog::Mode::EditRoster)) {
+    // OK without a change leaves the roster, its groups and its saved state alone.
+    if (propertiesDialog()->execute(edited, RosterPropertiesDialog::Mode::EditRoster) &&
+        propertiesDialog()->rosterChanged()) {
         current->replaceRoster(std::move(edited));
         const QStringList dropped = propertiesDialog()->droppedOptions();
         if (!dropped.isEmpty())
@@ -644,6 +646,11 @@ void MainWindow::copyLink()
         return;
     VHFileHandler handler(xmlFolder(), preferences.imageFolders());
     handler.SetExportEnvironment(preferences.exportEnvironment(caption));
+    // A roster the link reader would refuse gets no link; the clipboard keeps what it held.
+    if (const std::string fault = handler.LinkFault(&current->roster()); !fault.empty()) {
+        prompts().information(fromModel(fault));
+        return;
+    }
     QGuiApplication::clipboard()->setText(fromModel(handler.ExportForumText(&current->roster(), 7)));
     prompts().information(QStringLiteral("The roster URL was copied to clipboard"));
 }

@@ -1,5 +1,6 @@
 #include "shell/PictureRow.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -113,4 +114,15 @@ void PictureRow::markCurrent(int index)
     }
     setCurrentRow(index);
     scrollToItem(item(index));
+}
+
+void PictureRow::keyPressEvent(QKeyEvent* event)
+{
+    // The highlighted entry is the one chosen: a row that moved its highlight alone would leave the
+    // combo box, the name and the picture on the old entry, and Enter would then take that one.
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    const int after = currentRow();
+    if (after != before && after >= 0)
+        emit chosen(after);
 }

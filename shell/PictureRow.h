@@ -6,8 +6,8 @@
 
 // A row of picture buttons (faction or field-guide pictures) without captions: one 48 x 48 picture per
 // entry, in the order of the combo box beside it. Hovering an entry reports its position, so that the
-// dialog can show its name; clicking one reports it too. A picture that cannot be loaded gives a blank
-// entry, so that positions stay aligned with the combo box.
+// dialog can show its name; clicking one, or moving to it with the keyboard, reports it as chosen. A
+// picture that cannot be loaded gives a blank entry, so that positions stay aligned with the combo box.
 class PictureRow : public QListWidget {
     Q_OBJECT
 public:
@@ -24,4 +24,7 @@ public:
 signals:
     void hovered(int index);
     void chosen(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataEntry.h"
 #include "data/VHXMLTranslator.h"
+#include "files/VHRosterBounds.h"
 #include "model/CombatGroup.h"
 #include "model/FieldGuide.h"
 #include "roster/RosterEdits.h"
@@ -102,6 +103,13 @@ QString newReportLines(const VHXMLTranslator& reader, std::size_t reportedBefore
     for (std::size_t entry = reportedBefore; entry < entries.size(); ++entry)
         lines += QLatin1Char('\n') + fromStd(entries[entry].reason);
     return lines;
+}
+
+// Whether two rosters agree in everything the dialog writes.
+bool sameProperties(const Roster& one, const Roster& other)
+{
+    return one.name == other.name && one.GetTVLimit() == other.GetTVLimit() && one.pl == other.pl &&
+           one.extensions == other.extensions && one.tags == other.tags;
 }
 
 } // namespace
@@ -295,6 +303,7 @@ void RosterPropertiesDialog::prepare(const Roster& roster, Mode mode)
     currentMode = mode;
     prepared = true;
     finishedRoster.reset();
+    changed = false;
     dropped.clear();
 
     const bool newRoster = mode == Mode::NewRoster;
@@ -354,16 +363,19 @@ void RosterPropertiesDialog::selectRuleset(int index)
     const std::string ruleset = selectedRuleset();
     fillFactions();
 
-    // A new roster starts with the extensions the rule set selects by default; an edited one keeps its own.
-    std::set<std::string> ticked;
+    // A new roster starts with the extensions the rule set selects by default. An edited one shows its
+    // own as it holds them, also two that exclude each other, so that OK without a change keeps them;
+    // the exclusions apply again once the player ticks or unticks one.
     if (currentMode == Mode::EditRoster) {
-        ticked = editedRoster.extensions;
+        fillExtensions(ruleset, editedRoster.extensions);
     } else {
+        std::set<std::string> ticked;
         for (const Extension& extension : reader.GetExtensions(ruleset))
             if (extension.selected)
                 ticked.insert(extension.name);
+        fillExtensions(ruleset, ticked);
+        updateExtensions();
     }
-    fillExtensions(ruleset, ticked);
     notesEdit->setPlainText(fromStd(reader.GetRulesetInfo(ruleset)));
 
     factionCombo->setCurrentIndex(factionCombo->count() > 0 ? 0 : -1);
@@ -468,7 +480,9 @@ void RosterPropertiesDialog::fillRosterOptions(const std::vector<VHTag>& tags)
         delete item;
     }
 
-    int selected = tags.empty() ? -1 : 0;
+    // A new roster starts on the first option; an edited one shows the option it holds, none when it
+    // holds none, so that OK without a change adds none.
+    int selected = (tags.empty() || currentMode == Mode::EditRoster) ? -1 : 0;
     for (std::size_t index = 0; index < tags.size(); ++index) {
         auto* button = new QRadioButton(escapeMnemonic(fromStd(tags[index].value)), rosterOptionsBox);
         button->setObjectName(QStringLiteral("rosterOption%1").arg(index));
@@ -504,7 +518,6 @@ void RosterPropertiesDialog::fillExtensions(const std::string& ruleset, const st
             item->setCheckState(ticked.count(extension.name) > 0 ? Qt::Checked : Qt::Unchecked);
         }
     }
-    updateExtensions();
 }
 
 void RosterPropertiesDialog::updateExtensions()
@@ -557,8 +570,11 @@ std::optional<int> RosterPropertiesDialog::enteredTVLimit()
     }
     bool ok = false;
     const int limit = text.toInt(&ok);
-    if (!ok || limit <= 0) {
-        prompts().information(tr("The TV limit must be a positive whole number, not \"%1\".").arg(text));
+    // Roster files and links hold no larger limit: a roster past it would open at another limit and
+    // could not be shared as a link.
+    if (!ok || limit < 1 || limit > VHRosterBounds::kMaxTVLimit) {
+        prompts().information(tr("The TV limit must be a whole number from 1 to %1, not \"%2\".")
+                                  .arg(QString::number(VHRosterBounds::kMaxTVLimit), text));
         tvCombo->setFocus();
         return std::nullopt;
     }
@@ -612,10 +628,12 @@ std::optional<Roster> RosterPropertiesDialog::finishRoster()
         return roster;
     }
 
-    // Edit mode: the option is a tag of the roster's own field guide.
-    roster.tags.clear();
+    // Edit mode: the option is a tag of the roster's own field guide. With none chosen the roster keeps
+    // what it holds; a field guide without options leaves it none.
     if (option >= 0 && static_cast<std::size_t>(option) < roster.fieldGuide.tags.size())
-        roster.tags.insert(roster.fieldGuide.tags[static_cast<std::size_t>(option)].name);
+        roster.tags = {roster.fieldGuide.tags[static_cast<std::size_t>(option)].name};
+    else if (!rosterOptionsBox->isEnabled())
+        roster.tags.clear();
     dropped.clear();
     if (roster.extensions != editedRoster.extensions || roster.tags != editedRoster.tags) {
         // What the dialog shows is what saving and opening the roster again gives: its groups stand on
@@ -673,6 +691,7 @@ void RosterPropertiesDialog::accept()
     }
     if (!finished)
         return;
+    changed = currentMode == Mode::NewRoster || !sameProperties(*finished, editedRoster);
     finishedRoster = std::move(finished);
     QDialog::accept();
 }

@@ -53,6 +53,9 @@ public:
     bool execute(Roster& roster, Mode mode);
 
     Mode mode() const { return currentMode; }
+    // Whether the roster the last OK finished differs from the one prepared: OK without a change leaves
+    // the roster, and so its groups and its saved state, as they were.
+    bool rosterChanged() const { return changed; }
     // What the last OK in edit mode let go when it rebuilt the groups on the changed extensions or
     // roster option (or judged them again on a changed TV limit or PL): one sentence per combat group
     // removed and per chosen option dropped.
@@ -108,6 +111,7 @@ private:
     bool prepared = false;
     Roster editedRoster;
     std::optional<Roster> finishedRoster;
+    bool changed = false;
     QStringList dropped;
 
     std::vector<Entry> factions;

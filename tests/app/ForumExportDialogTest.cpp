@@ -25,6 +25,7 @@ private slots:
     void copyButtonCopiesTheEditedText();
     void closeCopiesNothing();
     void withoutARosterTheLastTextStays();
+    void linkFlavoursOfARosterNoLinkHoldsShowWhyAndCopyNothing();
     void looksLikeADialog();
 
 private:
@@ -162,6 +163,43 @@ void ForumExportDialogTest::withoutARosterTheLastTextStays()
     dialog.prepare(nullptr, environment);
     flavours->setCurrentIndex(5);
     QCOMPARE(editor->toPlainText(), forumText(roster, 1));
+}
+
+void ForumExportDialogTest::linkFlavoursOfARosterNoLinkHoldsShowWhyAndCopyNothing()
+{
+    Roster unlinkable = roster;
+    unlinkable.SetTVLimit(2000000);
+    const QString reason = QString::fromStdString(VHFileHandler(std::string()).LinkFault(&unlinkable));
+    QVERIFY(reason.startsWith(QStringLiteral("The TV limit 2000000 cannot be written into a roster link")));
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+
+    ForumExportDialog dialog;
+    auto* flavours = dialog.findChild<QComboBox*>(QStringLiteral("flavourCombo"));
+    auto* editor = dialog.findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
+    auto* copyButton = dialog.findChild<QPushButton*>(QStringLiteral("copyButton"));
+    flavours->setCurrentIndex(0);
+    dialog.prepare(&unlinkable, environment);
+    dialog.show();
+
+    for (const int linkFlavour : {2, 4}) {
+        flavours->setCurrentIndex(linkFlavour);
+        QCOMPARE(editor->toPlainText(), reason);
+        QVERIFY(editor->isReadOnly());
+        QVERIFY(!copyButton->isEnabled());
+        dialog.copyToClipboard();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    // The other flavours carry no link and copy as ever.
+    flavours->setCurrentIndex(5);
+    QCOMPARE(editor->toPlainText(), forumText(unlinkable, 0));
+    QVERIFY(!editor->isReadOnly());
+    QVERIFY(copyButton->isEnabled());
+    copyButton->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QApplication::clipboard()->text(), forumText(unlinkable, 0));
+    dialog.release();
 }
 
 void ForumExportDialogTest::looksLikeADialog()

@@ -1,7 +1,10 @@
 // The roster tabs and the questions of the main window: closing rosters, exiting, new rosters, the
-// information panel's rename and description, and the forum export.
+// roster properties, the information panel's rename and description, the forum export and the copied
+// link.
 
 #include "MainWindowHarness.h"
+#include "files/RosterLinkWriter.h"
+#include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "shell/DataFilesDialog.h"
 #include "shell/ForumExportDialog.h"
@@ -12,14 +15,18 @@
 #include "views/RosterGrid.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -53,6 +60,10 @@ private slots:
     void exportToForumShowsTheDialog();
     void preferencesAreWrittenReadBackAndApplied();
     void propertiesReplaceTheRosterOnlyOnOk();
+    void propertiesOkWithoutAChangeChangesNothing_data();
+    void propertiesOkWithoutAChangeChangesNothing();
+    void copyLinkOfARosterNoLinkHoldsSaysWhy_data();
+    void copyLinkOfARosterNoLinkHoldsSaysWhy();
     void requestedGroupIsAddedToTheShownRoster();
     void showDatafilesOpensTheBrowser();
     void exceptionOfACommandIsShownAndGoesNoFurther();
@@ -403,12 +414,95 @@ void MainWindowCommandsTest::propertiesReplaceTheRosterOnlyOnOk()
     window.propertiesAction()->trigger();
     QVERIFY(!document->isModified());
 
-    AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    // A TV limit that roster files and links cannot hold keeps the dialog open until it is mended.
+    QStringList shownWhileOpen;
+    AppTestSupport::whenModalShown([&harness, &shownWhileOpen](QWidget* dialog) {
+        auto* tv = dialog->findChild<QComboBox*>(QStringLiteral("tvCombo"));
+        tv->setEditText(QStringLiteral("2000000"));
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible())
+            shownWhileOpen = harness.prompts.log;
+        tv->setEditText(QStringLiteral("1500"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
     window.propertiesAction()->trigger();
+    QCOMPARE(shownWhileOpen, QStringList{QStringLiteral(
+                                 "The TV limit must be a whole number from 1 to 1000000, not \"2000000\".")});
     QVERIFY(document->isModified());
     QCOMPARE(window.currentDocument(), document);
     QCOMPARE(window.rosterTabs()->tabText(0), QStringLiteral("Cinder Legion(AC-CL)"));
-    QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/900"));
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/1500"));
+}
+
+void MainWindowCommandsTest::propertiesOkWithoutAChangeChangesNothing_data()
+{
+    QTest::addColumn<bool>("withRosterOption");
+    QTest::newRow("a roster with its roster option") << true;
+    QTest::newRow("a roster without a roster option") << false;
+}
+
+void MainWindowCommandsTest::propertiesOkWithoutAChangeChangesNothing()
+{
+    QFETCH(bool, withRosterOption);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    if (!withRosterOption) {
+        Roster withoutOption = document->roster();
+        withoutOption.tags.clear();
+        document->replaceRoster(withoutOption);
+        document->setModified(false);
+    }
+    const Roster before = document->roster();
+    QSignalSpy groupsReset(document, &RosterDocument::groupsReset);
+    QSignalSpy modified(document, &RosterDocument::modifiedChanged);
+
+    AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    window.propertiesAction()->trigger();
+
+    QVERIFY(!document->isModified());
+    QCOMPARE(modified.count(), 0);
+    QCOMPARE(groupsReset.count(), 0);
+    QCOMPARE(document->roster().tags, before.tags);
+    QCOMPARE(RosterLinkWriter::Write(document->roster(), false), RosterLinkWriter::Write(before, false));
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::copyLinkOfARosterNoLinkHoldsSaysWhy_data()
+{
+    QTest::addColumn<int>("tvLimit");
+    QTest::addColumn<int>("pl");
+    QTest::addColumn<QString>("reasonStart");
+    QTest::newRow("a PL its field guide does not offer")
+        << 900 << 1 << QStringLiteral("PL 1 is not offered by field guide \"AC-CL\"");
+    QTest::newRow("a TV limit past the bound")
+        << 2000000 << 3 << QStringLiteral("The TV limit 2000000 cannot be written into a roster link");
+}
+
+void MainWindowCommandsTest::copyLinkOfARosterNoLinkHoldsSaysWhy()
+{
+    QFETCH(int, tvLimit);
+    QFETCH(int, pl);
+    QFETCH(QString, reasonStart);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    RosterDocument* document = harness.window->currentDocument();
+    Roster changed = document->roster();
+    changed.SetTVLimit(tvLimit);
+    changed.pl = pl;
+    document->replaceRoster(changed);
+    harness.prompts.log.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+
+    harness.window->copyLinkAction()->trigger();
+
+    const std::string reason = VHFileHandler(std::string()).LinkFault(&document->roster());
+    QCOMPARE(harness.prompts.log, QStringList{QString::fromStdString(reason)});
+    QVERIFY2(harness.prompts.log.front().startsWith(reasonStart), qPrintable(harness.prompts.log.front()));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void MainWindowCommandsTest::requestedGroupIsAddedToTheShownRoster()

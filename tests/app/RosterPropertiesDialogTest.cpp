@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "ScriptedPrompts.h"
 #include "data/VHXMLTranslator.h"
+#include "files/RosterLinkWriter.h"
 #include "model/Roster.h"
 #include "roster/RosterEdits.h"
 #include "shell/PictureRow.h"
@@ -37,6 +38,7 @@ private slots:
     void newRosterByLists();
     void newRosterByPictures();
     void hoverNamesThePictureAndLeavingKeepsTheName();
+    void keyboardMoveInAPictureRowChoosesAsAClickDoes();
     void nextNewRosterStartsWhereTheLastOneEnded();
     void extensionsExcludeEachOther();
     void excludeIdsAreSplitTrimmedAndNeverExcludeTheirOwner();
@@ -48,6 +50,7 @@ private slots:
     void plNotOfferedKeepsTheDialogOpen();
     void editModeShowsTheRosterAndLocksItsArmy();
     void editModeWritesNameTVAndPL();
+    void editModeOkWithoutAChangeChangesNothing();
     void editModeChangedOptionOrExtensionRebuildsTheRoster();
     void editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions();
     void newRosterWithoutAnyArmyKeepsTheDialogOpen();
@@ -306,6 +309,57 @@ void RosterPropertiesDialogTest::hoverNamesThePictureAndLeavingKeepsTheName()
     dialog->hide();
 }
 
+void RosterPropertiesDialogTest::keyboardMoveInAPictureRowChoosesAsAClickDoes()
+{
+    auto dialog = makeDialog();
+    Roster roster;
+    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* factions = child<PictureRow>(dialog.get(), "factionPictures");
+    auto* armies = child<PictureRow>(dialog.get(), "fieldGuidePictures");
+    auto* factionImage = child<QLabel>(dialog.get(), "factionImage");
+
+    struct Step {
+        PictureRow* row;
+        Qt::Key key;
+        const char* faction;
+        const char* army;
+    };
+    const Step steps[] = {
+        {factions, Qt::Key_Right, "Veyr Dominion", "Lance Court"},
+        {factions, Qt::Key_End, "Free Marches of Ostra", "Ostran Freeholds"},
+        {factions, Qt::Key_Left, "Veyr Dominion", "Lance Court"},
+        {armies, Qt::Key_Right, "Veyr Dominion", "Storm Wardens"},
+        {armies, Qt::Key_Home, "Veyr Dominion", "Lance Court"},
+        {armies, Qt::Key_End, "Veyr Dominion", "Storm Wardens"},
+    };
+    for (const Step& step : steps) {
+        const QString pressed = QStringLiteral("%1 on %2").arg(int(step.key)).arg(step.row->objectName());
+        const qint64 pictureBefore = factionImage->pixmap().cacheKey();
+        step.row->setFocus();
+        QTest::keyClick(step.row, step.key);
+        QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentText(), QString(step.faction));
+        QCOMPARE(child<QLabel>(dialog.get(), "factionName")->text(), QString(step.faction));
+        QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentText(), QString(step.army));
+        QCOMPARE(child<QLabel>(dialog.get(), "fieldGuideName")->text(), QString(step.army));
+        QVERIFY2(!child<QLabel>(dialog.get(), "fieldGuideImage")->pixmap().isNull(), qPrintable(pressed));
+        if (step.row == factions)
+            QVERIFY2(factionImage->pixmap().cacheKey() != pictureBefore, qPrintable(pressed));
+    }
+    // The army's own levels and options follow it.
+    QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"1", "2", "3"}));
+    QCOMPARE(rosterOptionTexts(dialog.get()),
+             (QStringList{"Border watch", "Tempest vow: Highguard are Core, no couriers"}));
+
+    // Enter takes the army shown.
+    QTest::keyClick(armies, Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(dialog->writeBack(roster));
+    QCOMPARE(roster.fieldGuide.code, std::string("VD-SW"));
+}
+
 void RosterPropertiesDialogTest::nextNewRosterStartsWhereTheLastOneEnded()
 {
     auto dialog = makeDialog();
@@ -418,6 +472,10 @@ void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing_data()
     QTest::newRow("fraction") << "750.5";
     QTest::newRow("empty") << "";
     QTest::newRow("number then letters") << "750pts";
+    // Roster files and links hold no larger limit.
+    QTest::newRow("just past the bound") << "1000001";
+    QTest::newRow("two million") << "2000000";
+    QTest::newRow("past the int range") << "99999999999";
 }
 
 void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing()
@@ -434,7 +492,8 @@ void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing()
 
     QVERIFY(dialog->isVisible());
     QCOMPARE(prompts->log.size(), 1);
-    QVERIFY(prompts->log.front().startsWith("The TV limit must be a positive whole number"));
+    QCOMPARE(prompts->log.front(),
+             QStringLiteral("The TV limit must be a whole number from 1 to 1000000, not \"%1\".").arg(typed));
     Roster untouched = roster;
     QVERIFY(!dialog->writeBack(untouched));
     QCOMPARE(untouched.name, std::string("New Roster"));
@@ -460,7 +519,8 @@ void RosterPropertiesDialogTest::customTVAsksAndCancelKeepsThePreviousLimit()
         std::optional<QString> answer;
         int expected;
     };
-    for (const Case& step : {Case{QStringLiteral("2100"), 2100}, Case{std::nullopt, 1250}}) {
+    for (const Case& step : {Case{QStringLiteral("2100"), 2100}, Case{QStringLiteral("1000000"), 1000000},
+                             Case{std::nullopt, 1250}}) {
         dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
         tv->setCurrentIndex(0);
         QCOMPARE(tv->currentText(), QStringLiteral("custom"));
@@ -572,6 +632,57 @@ void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
     QCOMPARE(roster.tags, original.tags);
     QCOMPARE(roster.extensions, original.extensions);
     QVERIFY(dialog->droppedOptions().isEmpty());
+}
+
+void RosterPropertiesDialogTest::editModeOkWithoutAChangeChangesNothing()
+{
+    auto dialog = makeDialog();
+    Roster siege = newRoster(*dialog, "Ashen Concord", "Foundry Host", 1);
+    RosterEdits(siege).AddGroup(*siege.fieldGuide.FindGroupDef("Cindermaul Breakers", ""));
+    Roster withoutOption = siege;
+    withoutOption.tags.clear();
+    // Held together though each excludes the other, as a file or link may bring them.
+    Roster exclusiveExtensions = siege;
+    exclusiveExtensions.extensions = {"Foundry Prototypes", "Relics of the First War"};
+
+    struct Case {
+        const char* name;
+        const Roster& roster;
+        int shownOption;
+    };
+    for (const Case& sample :
+         {Case{"no roster option", withoutOption, -1}, Case{"one roster option", siege, 1},
+          Case{"extensions that exclude each other", exclusiveExtensions, 1}}) {
+        dialog->prepare(sample.roster, RosterPropertiesDialog::Mode::EditRoster);
+        for (int option = 0; option < 2; ++option)
+            QVERIFY2(rosterOption(dialog.get(), option)->isChecked() == (option == sample.shownOption),
+                     sample.name);
+        for (const std::string& extension : sample.roster.extensions)
+            QVERIFY2(
+                state(child<QListWidget>(dialog.get(), "extensionList"), QString::fromStdString(extension))
+                    .checked,
+                sample.name);
+
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY2(!dialog->rosterChanged(), sample.name);
+        Roster edited = sample.roster;
+        QVERIFY(dialog->writeBack(edited));
+        QVERIFY2(edited.tags == sample.roster.tags, sample.name);
+        QVERIFY2(edited.extensions == sample.roster.extensions, sample.name);
+        QCOMPARE(RosterLinkWriter::Write(edited, false), RosterLinkWriter::Write(sample.roster, false));
+        QCOMPARE(edited.combatGroups.front().id, sample.roster.combatGroups.front().id);
+        QVERIFY2(dialog->droppedOptions().isEmpty(), sample.name);
+    }
+
+    // Picking an option where the roster had none is a change.
+    dialog->prepare(withoutOption, RosterPropertiesDialog::Mode::EditRoster);
+    rosterOption(dialog.get(), 0)->setChecked(true);
+    dialog->accept();
+    QVERIFY(dialog->rosterChanged());
+    Roster edited = withoutOption;
+    QVERIFY(dialog->writeBack(edited));
+    QCOMPARE(edited.tags, (std::set<std::string>{"Standard"}));
 }
 
 void RosterPropertiesDialogTest::editModeChangedOptionOrExtensionRebuildsTheRoster()
