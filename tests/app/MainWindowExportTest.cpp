@@ -45,6 +45,8 @@ private slots:
     void htmlExportWritesBesideTheDocumentAndOpensThePage_data();
     void htmlExportWritesBesideTheDocumentAndOpensThePage();
     void htmlExportCancelledDoesNothing();
+    void htmlExportAsksBeforeReplacing_data();
+    void htmlExportAsksBeforeReplacing();
     void changedStyleSheetIsReplacedOnlyWhenAllowed();
     void pdfExportStartsTheStamperWithTheDocument();
     void stamperFailureShowsTheStampersMessage();
@@ -120,6 +122,44 @@ void MainWindowExportTest::htmlExportCancelledDoesNothing()
     harness.window->exportHtmlShortAction()->trigger();
     harness.window->exportPdfAction()->trigger();
     QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowExportTest::htmlExportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("document kept") << QStringList{QStringLiteral("army.xml")} << false;
+    QTest::newRow("page kept") << QStringList{QStringLiteral("army.html")} << false;
+    QTest::newRow("both kept") << QStringList{QStringLiteral("army.xml"), QStringLiteral("army.html")}
+                               << false;
+    QTest::newRow("both replaced") << QStringList{QStringLiteral("army.xml"), QStringLiteral("army.html")}
+                                   << true;
+}
+
+// One question for whatever the player's file name would replace; Cancel ends the export untouched.
+void MainWindowExportTest::htmlExportAsksBeforeReplacing()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(bool, overwrite);
+    QTemporaryDir target;
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    RecordingPlatform platform;
+    for (const QString& name : existing)
+        writeFile(target.filePath(name), "old " + name.toUtf8());
+
+    harness.prompts.fileNames.enqueue(target.filePath(QStringLiteral("army.xml")));
+    harness.prompts.answers.enqueue(overwrite);
+    harness.window->exportHtmlFullAction()->trigger();
+    QCOMPARE(harness.prompts.log, (QStringList{QString(), QStringLiteral("File exists, overwrite?")}));
+    for (const QString& name : existing) {
+        QFile file(target.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == "old " + name.toUtf8(), !overwrite);
+    }
+    QCOMPARE(platform.opened.size(), std::size_t(overwrite ? 1 : 0));
+    QCOMPARE(QFile::exists(target.filePath(QStringLiteral("roster.xsl"))), overwrite);
 }
 
 void MainWindowExportTest::changedStyleSheetIsReplacedOnlyWhenAllowed()
