@@ -3,7 +3,8 @@
 //
 //   vornhald-stamper -i pdfroster.xml -o Army.pdf -t templates -d images/units_la -d images/units
 //
-// A picture is taken from the first -d folder that holds it.
+// A picture is taken from the first -d folder that holds it (none without one).
+//
 // Exits with 0 when the PDF is written; otherwise prints why on stderr and exits with 1 (2 for wrong
 // arguments), leaving any earlier PDF of that name as it was.
 
