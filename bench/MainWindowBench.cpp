@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: constructed and shown with the bundled data set and one
 // roster of 40 combat groups opened from its file, until the start-up has run and the window is painted.
 // The target is under 150 ms.
+#include "bench/QtBenchmarkMain.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
@@ -9,7 +10,7 @@
 #include "shell/Preferences.h"
 #include "shell/RosterDocument.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,27 +20,21 @@ namespace {
 
 const QString gameData = QStringLiteral(VH_SOURCE_DIR "/gamedata");
 
-// A settings store without the start dialogs, in a folder of its own, before the application reads it.
+// The folder of the settings store and the roster file.
 QTemporaryDir& scratch()
 {
     static QTemporaryDir folder;
     return folder;
 }
 
-void ensureApplication()
+// A settings store without the start dialogs, in a folder of its own, before the application reads it.
+void prepareSettingsStore()
 {
-    static int argc = 1;
-    static char name[] = "mainwindow_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch().filePath(QStringLiteral("config"))));
     QDir().mkpath(scratch().filePath(QStringLiteral("config/Vornhald")));
     QFile settings(scratch().filePath(QStringLiteral("config/Vornhald/1.0.ini")));
     if (settings.open(QIODevice::WriteOnly))
         settings.write("[Preferences]\nShowAbout=0\nShowSettings=0\n");
-    static QApplication application(argc, argv);
 }
 
 // A roster file of the bundled data set grown to 40 groups from its field guide's definitions.
@@ -62,7 +57,6 @@ QString fortyGroupRoster()
 
 void BM_ShowMainWindowWithRoster(benchmark::State& state)
 {
-    ensureApplication();
     const QString roster = fortyGroupRoster();
     if (roster.isEmpty()) {
         state.SkipWithError("the 40-group roster cannot be written");
@@ -88,3 +82,9 @@ void BM_ShowMainWindowWithRoster(benchmark::State& state)
 BENCHMARK(BM_ShowMainWindowWithRoster)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    prepareSettingsStore();
+    return RunQtBenchmarks(argc, argv);
+}

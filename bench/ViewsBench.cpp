@@ -1,6 +1,7 @@
 // The roster editing views on the offscreen platform, with the synthetic roster of 40 groups: one option
 // ticked in the options panel until the grid, the totals and the messages are up to date and the grid's
 // visible rows are painted; and opening the roster into the grid and the group-definition browser.
+#include "bench/QtBenchmarkMain.h"
 #include "bench/SyntheticRoster.h"
 #include "shell/RosterDocument.h"
 #include "views/GroupDefBrowser.h"
@@ -8,23 +9,12 @@
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "views_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication application(argc, argv);
-    }
-}
 
 // What the main window does after a change: the totals and the messages.
 void updateTotalsAndMessages(const Roster& roster)
@@ -37,7 +27,6 @@ void updateTotalsAndMessages(const Roster& roster)
 
 void BM_TickOption(benchmark::State& state)
 {
-    ensureApplication();
     SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
     RosterDocument document(std::move(built.roster));
     RosterGrid grid;
@@ -86,7 +75,6 @@ BENCHMARK(BM_TickOption)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_OpenRosterIntoViews(benchmark::State& state)
 {
-    ensureApplication();
     SyntheticRoster built = MakeSyntheticRoster(static_cast<int>(state.range(0)));
     RosterDocument document(std::move(built.roster));
     RosterGrid grid;
@@ -111,3 +99,8 @@ void BM_OpenRosterIntoViews(benchmark::State& state)
 BENCHMARK(BM_OpenRosterIntoViews)->Arg(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunQtBenchmarks(argc, argv);
+}

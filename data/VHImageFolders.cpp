@@ -28,19 +28,39 @@ std::string VHImageFolders::GetImageDir(int kind, const std::string& fileName) c
         return {};
     if (kind != kUnits)
         return root;
+    if (fileName.empty())
+        return root + "units/";
+    const std::vector<std::string> folders = UnitFolders();
+    if (folders.empty())
+        return {};
+    for (std::size_t index = 0; index + 1 < folders.size(); ++index) {
+        if (FileExists(folders[index], fileName))
+            return folders[index];
+    }
+    return folders.back();
+}
+
+std::string VHImageFolders::UnitPicturePath(const std::string& fileName) const
+{
+    const std::string folder = GetImageDir(kUnits, fileName);
+    return folder.empty() || fileName.empty() ? std::string() : folder + fileName;
+}
+
+std::vector<std::string> VHImageFolders::UnitFolders() const
+{
+    if (root.empty())
+        return {};
     const std::string photos = root + "units/";
     const std::string lineArt = root + "units_la/";
-    if (fileName.empty())
-        return photos;
     switch (imageSettings) {
     case kLineArtFirst:
-        return FileExists(lineArt, fileName) ? lineArt : photos;
+        return {lineArt, photos};
     case kPhotosFirst:
-        return FileExists(photos, fileName) ? photos : lineArt;
+        return {photos, lineArt};
     case kLineArtOnly:
-        return lineArt;
+        return {lineArt};
     case kPhotosOnly:
-        return photos;
+        return {photos};
     default:
         return {};
     }

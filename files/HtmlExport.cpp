@@ -58,7 +58,7 @@ void HtmlExport::CopyStylesheets(const std::string& sourceFolder, const std::str
     }
 }
 
-void HtmlExport::CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+void HtmlExport::CopyUnitImages(const std::set<std::string>& pictureNames, const VHImageFolders& imageFolders,
                                 const std::string& targetFolder, std::vector<std::string>& warnings)
 {
     std::error_code error;
@@ -68,10 +68,11 @@ void HtmlExport::CopyUnitImages(const std::set<std::string>& pictureNames, const
             warnings.push_back("Invalid picture name [" + name + "] not copied");
             continue;
         }
-        const fs::path source = fs::path(AsFolder(sourceFolder) + name);
-        // A picture the folder lacks is left out quietly; the page shows its name instead.
-        if (!fs::is_regular_file(source, error))
+        const std::string sourcePath = imageFolders.UnitPicturePath(name);
+        // A picture the views would not show is left out quietly; the page shows its name instead.
+        if (sourcePath.empty() || !fs::is_regular_file(sourcePath, error))
             continue;
+        const fs::path source(sourcePath);
         if (!fs::is_directory(imagesFolder, error))
             fs::create_directory(imagesFolder, error);
         if (!fs::copy_file(source, imagesFolder / name, fs::copy_options::overwrite_existing, error))
@@ -105,7 +106,7 @@ ExportResult HtmlExport::Export(const Roster* roster, const std::string& documen
     const std::string& styleFolder = environment.styleSheetFolder;
     CopyStylesheets(styleFolder, "xsl", targetFolder, confirmUpgrade, result.warnings);
     CopyStylesheets(styleFolder, "css", targetFolder, confirmUpgrade, result.warnings);
-    CopyUnitImages(pictureNames, environment.pictureFolder, targetFolder, result.warnings);
+    CopyUnitImages(pictureNames, environment.imageFolders, targetFolder, result.warnings);
 
     // The copy beside the document is the one a browser would use, so the page is made from it.
     const std::string styleName = full ? "roster.xsl" : "shortroster.xsl";

@@ -30,8 +30,9 @@ public:
     static void CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
                                 const std::string& targetFolder, const std::function<bool()>& confirmUpgrade,
                                 std::vector<std::string>& warnings);
-    // Copies the named pictures into the target folder's "images" folder; missing ones are left out.
-    static void CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+    // Copies the named pictures into the target folder's "images" folder, each from where the views find
+    // it (VHImageFolders::UnitPicturePath); missing ones are left out.
+    static void CopyUnitImages(const std::set<std::string>& pictureNames, const VHImageFolders& imageFolders,
                                const std::string& targetFolder, std::vector<std::string>& warnings);
 
 private:

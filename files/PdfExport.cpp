@@ -42,10 +42,14 @@ ExportResult PdfExport::Export(const Roster* roster, const std::string& pdfPath,
     if (!result.ok)
         return result;
     result.program = environment.stamperProgram;
-    result.arguments = {"-i", documentPath,
-                        "-o", pdfPath,
-                        "-t", WithoutTrailingSeparator(environment.templatesFolder),
-                        "-d", WithoutTrailingSeparator(environment.pictureFolder)};
+    const std::string templates = WithoutTrailingSeparator(environment.templatesFolder);
+    result.arguments = {"-i", documentPath, "-o", pdfPath, "-t", templates};
+    // One -d per picture folder, in the order the views look in them: the stamper takes a picture from the
+    // first that holds it.
+    for (const std::string& folder : environment.imageFolders.UnitFolders()) {
+        result.arguments.push_back("-d");
+        result.arguments.push_back(WithoutTrailingSeparator(folder));
+    }
     result.startFailedMessage = "Failed to start the PDF stamper " + environment.stamperProgram;
     return result;
 }

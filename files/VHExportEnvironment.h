@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/VHImageFolders.h"
+
 #include <string>
 
 // What the exports take from the application: the main window's caption, the preferences they
@@ -17,8 +19,9 @@ public:
     bool useKB5 = false;
     // Where "roster.xsl", "shortroster.xsl" and their CSS files come from ("exported_rosters/").
     std::string styleSheetFolder;
-    // Where the unit pictures the export document names are found ("images/units/").
-    std::string pictureFolder;
+    // Where the unit pictures the export document names are found: the picture folders and the
+    // ImageSettings preference, as the views find them.
+    VHImageFolders imageFolders;
     // The PDF stamper's templates ("templates/").
     std::string templatesFolder;
     // The PDF stamper program, started with an argument list.

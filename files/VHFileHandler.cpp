@@ -195,10 +195,11 @@ void VHFileHandler::CopyStylesheets(const std::string& sourceFolder, const std::
     HtmlExport::CopyStylesheets(sourceFolder, extension, targetFolder, confirmUpgrade, warnings);
 }
 
-void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
-                                   const std::string& targetFolder, std::vector<std::string>& warnings)
+void VHFileHandler::CopyUnitImages(const std::set<std::string>& pictureNames,
+                                   const VHImageFolders& imageFolders, const std::string& targetFolder,
+                                   std::vector<std::string>& warnings)
 {
-    HtmlExport::CopyUnitImages(pictureNames, sourceFolder, targetFolder, warnings);
+    HtmlExport::CopyUnitImages(pictureNames, imageFolders, targetFolder, warnings);
 }
 
 ExportResult VHFileHandler::ExportPdf(const Roster* roster, const std::string& pdfPath, VHDataCatalog* reader,

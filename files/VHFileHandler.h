@@ -111,8 +111,9 @@ public:
     static void CopyStylesheets(const std::string& sourceFolder, const std::string& extension,
                                 const std::string& targetFolder, const std::function<bool()>& confirmUpgrade,
                                 std::vector<std::string>& warnings);
-    // Copies the named pictures into the target folder's "images" folder; missing ones are left out.
-    static void CopyUnitImages(const std::set<std::string>& pictureNames, const std::string& sourceFolder,
+    // Copies the named pictures into the target folder's "images" folder, each from where the views find
+    // it (VHImageFolders::UnitPicturePath); missing ones are left out.
+    static void CopyUnitImages(const std::set<std::string>& pictureNames, const VHImageFolders& imageFolders,
                                const std::string& targetFolder, std::vector<std::string>& warnings);
     // The PDF export after its save dialog: writes "pdfroster.xml" beside the PDF and answers the stamper's
     // program and arguments; the caller starts it without waiting. replaceExisting first deletes the PDF

@@ -14,6 +14,8 @@
 
 namespace {
 
+const QString overwriteQuestion = QStringLiteral("File exists, overwrite?");
+
 const QString upgradeQuestion = QStringLiteral(
     "Existing stylesheets with different filesize detected in the target directory! \r\nUpgrade existing "
     "stylesheets? \r\n(Recommended if you have not manually modified the stylesheets)");
@@ -79,6 +81,11 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
     const QString documentPath = askFileName(*roster, QStringLiteral("xml"));
     if (documentPath.isEmpty())
         return;
+    // The page made beside the document carries the player's name too; Cancel keeps both as they are.
+    const QString pagePath = QFile::decodeName(VHFileHandler::HtmlPagePath(toPath(documentPath)).c_str());
+    if ((QFileInfo::exists(documentPath) || QFileInfo::exists(pagePath)) &&
+        !prompts().confirmOkCancel(overwriteQuestion))
+        return;
 
     VHFileHandler handler(toPath(dataFolder));
     handler.SetExportEnvironment(exportEnvironment);
@@ -106,7 +113,7 @@ void ExportCommands::exportPdf(const Roster& roster)
         return;
     // Cancel keeps the old PDF: the export ends here rather than stamping over the file it was asked to keep.
     const bool replaceExisting = QFileInfo::exists(pdfPath);
-    if (replaceExisting && !prompts().confirmOkCancel(QStringLiteral("File exists, overwrite?")))
+    if (replaceExisting && !prompts().confirmOkCancel(overwriteQuestion))
         return;
 
     VHFileHandler handler(toPath(dataFolder));

@@ -167,8 +167,7 @@ VHExportEnvironment Preferences::exportEnvironment(const QString& caption) const
     environment.photoSize = photoSizePixels;
     environment.useKB5 = kb5Used;
     environment.styleSheetFolder = exportDir().toStdString();
-    environment.pictureFolder =
-        imageRoot().isEmpty() ? std::string() : (imageRoot() + QStringLiteral("units/")).toStdString();
+    environment.imageFolders = imageFolders();
     environment.templatesFolder = templatesDir().toStdString();
     environment.stamperProgram = stamperProgramPath.toStdString();
     return environment;

@@ -17,9 +17,7 @@ QString UnitPictureCache::pathOf(const std::string& fileName)
     const auto found = paths.constFind(name);
     if (found != paths.constEnd())
         return *found;
-    const std::string folder = imageFolders.GetImageDir(VHImageFolders::kUnits, fileName);
-    const QString path =
-        folder.empty() || fileName.empty() ? QString() : QString::fromStdString(folder + fileName);
+    const QString path = QString::fromStdString(imageFolders.UnitPicturePath(fileName));
     paths.insert(name, path);
     return path;
 }

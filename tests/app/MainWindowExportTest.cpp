@@ -4,12 +4,15 @@
 
 #include "MainWindowHarness.h"
 #include "RecordingPlatform.h"
+#include "model/Roster.h"
+#include "shell/DataFilesDialog.h"
 #include "shell/ExportCommands.h"
 #include "shell/StamperLauncher.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +40,34 @@ QString fakeStamper(const QTemporaryDir& folder, int status, const QByteArray& m
     return path;
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file the views show a unit picture from with the default preference, line-art before photos; empty
+// when they show none.
+QString shownPicture(const QString& name)
+{
+    for (const QString& folder : {QStringLiteral("/images/units_la/"), QStringLiteral("/images/units/")}) {
+        const QString path = AppTestSupport::gameDataDir() + folder + name;
+        if (QFile::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+// The picture names of the document's photo attributes.
+QStringList photoNames(const QByteArray& document)
+{
+    static const QRegularExpression photo(QStringLiteral(" photo=\"images/([^\"]+)\""));
+    QStringList names;
+    for (const QRegularExpressionMatch& match : photo.globalMatch(QString::fromUtf8(document)))
+        names << match.captured(1);
+    return names;
+}
+
 } // namespace
 
 class MainWindowExportTest : public QObject {
@@ -45,11 +76,14 @@ private slots:
     void htmlExportWritesBesideTheDocumentAndOpensThePage_data();
     void htmlExportWritesBesideTheDocumentAndOpensThePage();
     void htmlExportCancelledDoesNothing();
+    void htmlExportAsksBeforeReplacing_data();
+    void htmlExportAsksBeforeReplacing();
     void changedStyleSheetIsReplacedOnlyWhenAllowed();
     void pdfExportStartsTheStamperWithTheDocument();
     void stamperFailureShowsTheStampersMessage();
     void pdfOverwriteCancelledKeepsTheOldFile();
     void realStamperWritesThePdf();
+    void allDatacardsPdfShowsEveryPictureTheViewsShow();
     void stamperAtWorkFinishesWhenTheProgramEnds();
 };
 
@@ -95,6 +129,17 @@ void MainWindowExportTest::htmlExportWritesBesideTheDocumentAndOpensThePage()
     QCOMPARE(document.contains(" photo=\""), pictures);
     if (!pictures)
         QVERIFY(!QDir(target.filePath(QStringLiteral("images"))).exists());
+    // Every picture the views show is copied under the name the document uses, from where they show it.
+    int copied = 0;
+    for (const QString& name : photoNames(document)) {
+        const QString source = shownPicture(name);
+        if (source.isEmpty())
+            continue;
+        ++copied;
+        QVERIFY2(readFile(target.filePath(QStringLiteral("images/") + name)) == readFile(source),
+                 qPrintable(name));
+    }
+    QCOMPARE(copied > 0, pictures);
     QCOMPARE(platform.opened.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(platform.opened.front()),
              target.filePath(QStringLiteral("My Army.html")));
@@ -120,6 +165,44 @@ void MainWindowExportTest::htmlExportCancelledDoesNothing()
     harness.window->exportHtmlShortAction()->trigger();
     harness.window->exportPdfAction()->trigger();
     QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowExportTest::htmlExportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("document kept") << QStringList{QStringLiteral("army.xml")} << false;
+    QTest::newRow("page kept") << QStringList{QStringLiteral("army.html")} << false;
+    QTest::newRow("both kept") << QStringList{QStringLiteral("army.xml"), QStringLiteral("army.html")}
+                               << false;
+    QTest::newRow("both replaced") << QStringList{QStringLiteral("army.xml"), QStringLiteral("army.html")}
+                                   << true;
+}
+
+// One question for whatever the player's file name would replace; Cancel ends the export untouched.
+void MainWindowExportTest::htmlExportAsksBeforeReplacing()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(bool, overwrite);
+    QTemporaryDir target;
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    RecordingPlatform platform;
+    for (const QString& name : existing)
+        writeFile(target.filePath(name), "old " + name.toUtf8());
+
+    harness.prompts.fileNames.enqueue(target.filePath(QStringLiteral("army.xml")));
+    harness.prompts.answers.enqueue(overwrite);
+    harness.window->exportHtmlFullAction()->trigger();
+    QCOMPARE(harness.prompts.log, (QStringList{QString(), QStringLiteral("File exists, overwrite?")}));
+    for (const QString& name : existing) {
+        QFile file(target.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == "old " + name.toUtf8(), !overwrite);
+    }
+    QCOMPARE(platform.opened.size(), std::size_t(overwrite ? 1 : 0));
+    QCOMPARE(QFile::exists(target.filePath(QStringLiteral("roster.xsl"))), overwrite);
 }
 
 void MainWindowExportTest::changedStyleSheetIsReplacedOnlyWhenAllowed()
@@ -169,8 +252,10 @@ void MainWindowExportTest::pdfExportStartsTheStamperWithTheDocument()
     const QStringList lines =
         QString::fromUtf8(arguments.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString data = AppTestSupport::gameDataDir();
+    // The picture folders in the order the views look in them, line-art before photos by default.
     QCOMPARE(lines, (QStringList{"-i", target.filePath(QStringLiteral("pdfroster.xml")), "-o", pdf, "-t",
                                  data + QStringLiteral("/templates"), "-d",
+                                 data + QStringLiteral("/images/units_la"), "-d",
                                  data + QStringLiteral("/images/units")}));
     QCOMPARE(harness.prompts.log, QStringList{QString()});
 }
@@ -256,6 +341,35 @@ void MainWindowExportTest::realStamperWritesThePdf()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QCOMPARE(harness.prompts.log, QStringList{QString()});
+}
+
+// The data-file browser's "Export all datacards to PDF": a card page has a picture exactly when the views
+// show one for the card.
+void MainWindowExportTest::allDatacardsPdfShowsEveryPictureTheViewsShow()
+{
+    const QString stamper = StamperLauncher::findStamper();
+    if (stamper.isEmpty())
+        QSKIP("vornhald-stamper is not built");
+    QTemporaryDir target;
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.preferences.setStamperProgram(stamper);
+    harness.window->applySettings();
+    QSignalSpy finished(harness.window->exportCommands()->stamper(), &StamperLauncher::finished);
+
+    const Roster scratch = DataFilesDialog::allDatacardsRoster(harness.window->reader());
+    int shown = 0;
+    for (const Unit& unit : scratch.combatGroups.front().units) {
+        if (!shownPicture(QString::fromStdString(unit.datacard.GetImageFile())).isEmpty())
+            ++shown;
+    }
+    QVERIFY(shown > 0);
+    const QString pdf = target.filePath(QStringLiteral("datacards.pdf"));
+    harness.prompts.fileNames.enqueue(pdf);
+    harness.window->exportCommands()->exportPdf(scratch);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QVERIFY2(finished.first().first().toBool(), qPrintable(finished.first().at(1).toString()));
+    QCOMPARE(readFile(pdf).count("/Subtype /Image"), shown);
 }
 
 void MainWindowExportTest::stamperAtWorkFinishesWhenTheProgramEnds()

@@ -290,13 +290,15 @@ void SettingsDialogTest::exportEnvironmentCarriesPreferencesAndFolders()
     preferences.setDataRoot(QStringLiteral("/data"));
     preferences.setPhotoSize(64);
     preferences.setUseKB5(true);
+    preferences.setImageSettings(Preferences::PhotosFirst);
     preferences.setStamperProgram(QStringLiteral("/opt/bin/vornhald-stamper"));
     const VHExportEnvironment environment = preferences.exportEnvironment(QStringLiteral("Vornhald V0.54"));
     QCOMPARE(environment.caption, std::string("Vornhald V0.54"));
     QCOMPARE(environment.photoSize, 64);
     QVERIFY(environment.useKB5);
     QCOMPARE(environment.styleSheetFolder, std::string("/data/exported_rosters/"));
-    QCOMPARE(environment.pictureFolder, std::string("/data/images/units/"));
+    QCOMPARE(environment.imageFolders.Root(), std::string("/data/images/"));
+    QCOMPARE(environment.imageFolders.ImageSettings(), int(Preferences::PhotosFirst));
     QCOMPARE(environment.templatesFolder, std::string("/data/templates/"));
     QCOMPARE(environment.stamperProgram, std::string("/opt/bin/vornhald-stamper"));
 }

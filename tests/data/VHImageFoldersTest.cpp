@@ -3,6 +3,8 @@
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,43 @@ TEST(VHImageFolders, WithoutARootThereAreNoPictures)
 {
     EXPECT_EQ(VHImageFolders().GetImageDir(VHImageFolders::kUnits, "Tessar.png"), "");
     EXPECT_EQ(VHImageFolders().GetImageDir(VHImageFolders::kGeneral, ""), "");
+    EXPECT_EQ(VHImageFolders().UnitPicturePath("Tessar.png"), "");
+    EXPECT_TRUE(VHImageFolders().UnitFolders().empty());
+}
+
+struct SearchOrderCase {
+    const char* name;
+    int settings;
+    std::vector<std::string> subfolders;
+};
+
+class VHImageFoldersUnitFolders : public testing::TestWithParam<SearchOrderCase> {};
+
+TEST_P(VHImageFoldersUnitFolders, InTheOrderThePreferenceLooks)
+{
+    std::vector<std::string> expected;
+    for (const std::string& subfolder : GetParam().subfolders)
+        expected.push_back(Images() + subfolder);
+    EXPECT_EQ(VHImageFolders(Images(), GetParam().settings).UnitFolders(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, VHImageFoldersUnitFolders,
+                         testing::Values(SearchOrderCase{"LineArtFirst", 0, {"units_la/", "units/"}},
+                                         SearchOrderCase{"PhotosFirst", 1, {"units/", "units_la/"}},
+                                         SearchOrderCase{"LineArtOnly", 2, {"units_la/"}},
+                                         SearchOrderCase{"PhotosOnly", 3, {"units/"}},
+                                         SearchOrderCase{"NoImages", 4, {}},
+                                         SearchOrderCase{"UnknownSetting", 9, {}}),
+                         [](const testing::TestParamInfo<SearchOrderCase>& info) { return info.param.name; });
+
+// The one path the views and the exports take a unit picture from.
+TEST(VHImageFolders, UnitPicturePathIsTheChosenFolderAndTheName)
+{
+    const VHImageFolders lineArtFirst(Images(), VHImageFolders::kLineArtFirst);
+    EXPECT_EQ(lineArtFirst.UnitPicturePath("Tessar.png"), Images() + "units_la/Tessar.png");
+    EXPECT_EQ(lineArtFirst.UnitPicturePath("Tessar Vel.png"), Images() + "units/Tessar Vel.png");
+    EXPECT_EQ(lineArtFirst.UnitPicturePath(""), "");
+    EXPECT_EQ(VHImageFolders(Images(), 4).UnitPicturePath("Tessar.png"), "");
 }
 
 } // namespace

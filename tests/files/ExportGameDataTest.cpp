@@ -24,7 +24,7 @@ protected:
         VHExportEnvironment environment;
         environment.caption = "Vornhald 1.0";
         environment.styleSheetFolder = GameDataDir() + "/exported_rosters/";
-        environment.pictureFolder = GameDataDir() + "/images/units/";
+        environment.imageFolders = VHImageFolders(GameDataDir() + "/images/", VHImageFolders::kLineArtFirst);
         handler.SetExportEnvironment(environment);
     }
 
@@ -123,7 +123,11 @@ TEST_P(ExportGameDataPages, PageShowsEveryGroupAndUnit)
         EXPECT_NE(page.find(text), std::string::npos) << text;
     // The document's options text ends with ", "; the pages leave that out.
     EXPECT_EQ(page.find("Rivet Gun 5TV,"), std::string::npos);
-    EXPECT_EQ(std::filesystem::exists(target / "images/Foundry Warden.jpg"), GetParam().pictures);
+    // Photos and line-art alike: every picture of the roster is in the bundled data set.
+    for (const char* picture : {"Concord Pioneers.png", "Foundry Warden.jpg", "Gantry Spotter.png",
+                                "Kiln Tractor.jpg", "Vanguard Mk2.png"})
+        EXPECT_EQ(std::filesystem::exists(target / (std::string("images/") + picture)), GetParam().pictures)
+            << picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(TheThreeCommands, ExportGameDataPages,

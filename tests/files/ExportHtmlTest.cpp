@@ -16,11 +16,17 @@ class ExportHtmlTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        fs::create_directories(pictureFolder.path);
-        TempFolder::Write(pictureFolder / "Reeve Captain.jpg", "captain picture");
-        TempFolder::Write(pictureFolder / "Hedge Rider.jpg", "rider picture");
+        fs::create_directories(images.path / "units");
+        fs::create_directories(images.path / "units_la");
+        TempFolder::Write(images / "units/Reeve Captain.jpg", "captain picture");
+        TempFolder::Write(images / "units/Hedge Rider.jpg", "rider picture");
         environment.styleSheetFolder = GameDataDir() + "/exported_rosters/";
-        environment.pictureFolder = pictureFolder.path.string() + "/";
+        useImageSettings(VHImageFolders::kLineArtFirst);
+    }
+
+    void useImageSettings(int imageSettings)
+    {
+        environment.imageFolders = VHImageFolders(images.path.string(), imageSettings);
         handler.SetExportEnvironment(environment);
     }
 
@@ -29,7 +35,8 @@ protected:
     VHExportEnvironment environment;
     VHFileHandler handler{""};
     TempFolder target;
-    TempFolder pictureFolder;
+    // The picture root, with "units/" (photos) and "units_la/" (line-art).
+    TempFolder images;
     std::string documentPath = target / "My Army.xml";
 };
 
@@ -114,7 +121,7 @@ TEST_F(ExportHtmlTest, StyleSheetOfAnotherSizeIsReplacedWhenTheUserSaysYes)
 
 TEST_F(ExportHtmlTest, MissingPicturesAreLeftOutQuietly)
 {
-    fs::remove(pictureFolder / "Hedge Rider.jpg");
+    fs::remove(images / "units/Hedge Rider.jpg");
     const ExportResult result = handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full");
     ASSERT_TRUE(result);
     EXPECT_TRUE(fs::exists(target / "images/Reeve Captain.jpg"));
@@ -122,17 +129,55 @@ TEST_F(ExportHtmlTest, MissingPicturesAreLeftOutQuietly)
     EXPECT_TRUE(result.warnings.empty());
 }
 
+struct PreferenceCase {
+    const char* name;
+    int imageSettings;
+    // What images/Reeve Captain.jpg holds after the export (nullptr: not copied), with a photo and a
+    // line-art drawing of the captain, and a line-art drawing only of the rider.
+    const char* captain;
+    bool riderCopied;
+};
+
+class ExportHtmlPictureSources : public ExportHtmlTest, public testing::WithParamInterface<PreferenceCase> {};
+
+TEST_P(ExportHtmlPictureSources, PicturesComeFromWhereTheViewsShowThem)
+{
+    TempFolder::Write(images / "units_la/Reeve Captain.jpg", "captain drawing");
+    fs::remove(images / "units/Hedge Rider.jpg");
+    TempFolder::Write(images / "units_la/Hedge Rider.jpg", "rider drawing");
+    useImageSettings(GetParam().imageSettings);
+
+    ASSERT_TRUE(handler.ExportHtml(&world.roster, documentPath, &world.catalog, "full"));
+    if (GetParam().captain) {
+        EXPECT_EQ(TempFolder::Read(target / "images/Reeve Captain.jpg"), GetParam().captain);
+    } else {
+        EXPECT_FALSE(fs::exists(target / "images/Reeve Captain.jpg"));
+    }
+    EXPECT_EQ(fs::exists(target / "images/Hedge Rider.jpg"), GetParam().riderCopied);
+    // The document names them as before, whatever folder they came from.
+    EXPECT_NE(TempFolder::Read(documentPath).find("photo=\"images/Reeve Captain.jpg\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageSettings, ExportHtmlPictureSources,
+    testing::Values(PreferenceCase{"LineArtFirst", VHImageFolders::kLineArtFirst, "captain drawing", true},
+                    PreferenceCase{"PhotosFirst", VHImageFolders::kPhotosFirst, "captain picture", true},
+                    PreferenceCase{"LineArtOnly", VHImageFolders::kLineArtOnly, "captain drawing", true},
+                    PreferenceCase{"PhotosOnly", VHImageFolders::kPhotosOnly, "captain picture", false},
+                    PreferenceCase{"NoImages", 4, nullptr, false}),
+    [](const testing::TestParamInfo<PreferenceCase>& info) { return info.param.name; });
+
 TEST_F(ExportHtmlTest, PictureNamesThatAreNotBareFileNamesAreNeverCopied)
 {
-    TempFolder::Write(pictureFolder / "secret.txt", "secret");
-    fs::create_directories(pictureFolder.path / "sub");
-    TempFolder::Write(pictureFolder / "sub/pic.jpg", "sub picture");
+    TempFolder::Write(images / "secret.txt", "secret");
+    fs::create_directories(images.path / "units/sub");
+    TempFolder::Write(images / "units/sub/pic.jpg", "sub picture");
     const std::string outside = (target.path.parent_path() / "secret.txt").string();
 
     std::vector<std::string> warnings;
     VHFileHandler::CopyUnitImages({"../secret.txt", "sub/pic.jpg", "..\\secret.txt", "Reeve Captain.jpg"},
-                                  pictureFolder.path.string() + "/images/../", target.path.string(),
-                                  warnings);
+                                  VHImageFolders(images.path.string(), VHImageFolders::kPhotosOnly),
+                                  target.path.string(), warnings);
 
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_FALSE(fs::exists(target / "images/sub"));

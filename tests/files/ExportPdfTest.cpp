@@ -18,7 +18,7 @@ protected:
     {
         environment.stamperProgram = "/opt/vornhald/bin/vornhald-stamper";
         environment.templatesFolder = "/opt/vornhald/templates/";
-        environment.pictureFolder = "/opt/vornhald/images/units/";
+        environment.imageFolders = VHImageFolders("/opt/vornhald/images/", VHImageFolders::kPhotosOnly);
         handler.SetExportEnvironment(environment);
     }
 
@@ -49,6 +49,41 @@ TEST_F(ExportPdfTest, WritesTheDocumentAndAnswersTheStamperWithAnArgumentList)
     EXPECT_TRUE(result.error.empty());
     EXPECT_EQ(platform.busyCount, 0);
 }
+
+struct PictureFolderCase {
+    const char* name;
+    int imageSettings;
+    // The -d arguments, below /opt/vornhald/images/.
+    std::vector<std::string> folders;
+};
+
+class ExportPdfPictureFolders : public ExportPdfTest,
+                                public testing::WithParamInterface<PictureFolderCase> {};
+
+// The stamper takes each picture from the first -d folder that holds it, so the folders come in the
+// order the views look in them.
+TEST_P(ExportPdfPictureFolders, FollowTheImageSettings)
+{
+    environment.imageFolders = VHImageFolders("/opt/vornhald/images/", GetParam().imageSettings);
+    handler.SetExportEnvironment(environment);
+    const ExportResult result = handler.ExportPdf(&world.roster, pdfPath, &world.catalog, false);
+    ASSERT_TRUE(result) << result.error;
+    std::vector<std::string> expected{"-i", documentPath, "-o", pdfPath, "-t", "/opt/vornhald/templates"};
+    for (const std::string& folder : GetParam().folders) {
+        expected.push_back("-d");
+        expected.push_back("/opt/vornhald/images/" + folder);
+    }
+    EXPECT_EQ(result.arguments, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageSettings, ExportPdfPictureFolders,
+    testing::Values(PictureFolderCase{"LineArtFirst", VHImageFolders::kLineArtFirst, {"units_la", "units"}},
+                    PictureFolderCase{"PhotosFirst", VHImageFolders::kPhotosFirst, {"units", "units_la"}},
+                    PictureFolderCase{"LineArtOnly", VHImageFolders::kLineArtOnly, {"units_la"}},
+                    PictureFolderCase{"PhotosOnly", VHImageFolders::kPhotosOnly, {"units"}},
+                    PictureFolderCase{"NoImages", 4, {}}),
+    [](const testing::TestParamInfo<PictureFolderCase>& info) { return info.param.name; });
 
 TEST_F(ExportPdfTest, ReplacingDeletesTheOldPdfAndDocumentFirst)
 {

@@ -95,6 +95,23 @@ TEST_F(StamperPdfTest, PicturesAreIncluded)
     EXPECT_EQ(withoutPicture.find("/Subtype /Image"), std::string::npos);
 }
 
+// The export hands over one -d per picture folder, in the order the views look in them.
+TEST_F(StamperPdfTest, PictureComesFromTheFirstFolderThatHoldsIt)
+{
+    fs::create_directories(folder.path / "first");
+    fs::create_directories(folder.path / "second");
+    fs::copy_file(GameDataDir() + "/images/units/Reeve Captain.jpg", folder / "second/Reeve Captain.jpg");
+    const std::vector<std::string> arguments{"-i", documentPath,     "-o", pdfPath,          "-t", templates,
+                                             "-d", folder / "first", "-d", folder / "second"};
+    ASSERT_EQ(RunStamper(arguments, folder / "err"), 0) << TempFolder::Read(folder / "err");
+    EXPECT_NE(TempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
+
+    // A file of that name in the first folder is the one taken, even one that cannot be decoded.
+    TempFolder::Write(folder / "first/Reeve Captain.jpg", "not a picture");
+    ASSERT_EQ(RunStamper(arguments, folder / "err"), 0) << TempFolder::Read(folder / "err");
+    EXPECT_EQ(TempFolder::Read(pdfPath).find("/Subtype /Image"), std::string::npos);
+}
+
 // A roster of the bundled data set, as the PDF export writes it: every unit with its TV, and the pictures
 // the data set has.
 TEST_F(StamperPdfTest, RosterOfTheBundledDataSet)

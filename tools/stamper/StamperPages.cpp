@@ -27,7 +27,7 @@ std::string Attribute(pugi::xml_node node, const char* name)
     return node.attribute(name).value();
 }
 
-// The export document names pictures as "images/" + file name; the file itself lies in the pictures folder.
+// The export document names pictures as "images/" + file name; the file itself lies in a pictures folder.
 std::string PictureFileName(pugi::xml_node unit)
 {
     std::string photo = Attribute(unit, "photo");
@@ -39,6 +39,22 @@ std::string PictureFileName(pugi::xml_node unit)
         photo.find("..") != std::string::npos)
         return {};
     return photo;
+}
+
+// The picture's path in the first folder that holds it; empty when none does.
+std::string FindPicture(const std::vector<std::string>& folders, const std::string& pictureName)
+{
+    if (pictureName.empty())
+        return {};
+    for (const std::string& folder : folders) {
+        if (folder.empty())
+            continue;
+        const std::filesystem::path path = std::filesystem::path(folder) / pictureName;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error))
+            return path.string();
+    }
+    return {};
 }
 
 std::string UnitTitle(pugi::xml_node unit)
@@ -227,7 +243,7 @@ bool StamperPages::LoadTemplates(const std::string& templatesFolder, std::string
     return true;
 }
 
-std::string StamperPages::BuildHtml(const std::string& picturesFolder)
+std::string StamperPages::BuildHtml(const std::vector<std::string>& picturesFolders)
 {
     pictures.clear();
     pugi::xml_document document;
@@ -273,13 +289,10 @@ std::string StamperPages::BuildHtml(const std::string& picturesFolder)
                     Cell(Attribute(unit, "tv") + " TV", "td", "tv") + "</tr>";
 
             std::string picture;
-            const std::string pictureName = PictureFileName(unit);
-            const std::filesystem::path picturePath = std::filesystem::path(picturesFolder) / pictureName;
-            std::error_code fileError;
-            if (!picturesFolder.empty() && !pictureName.empty() &&
-                std::filesystem::is_regular_file(picturePath, fileError)) {
+            const std::string picturePath = FindPicture(picturesFolders, PictureFileName(unit));
+            if (!picturePath.empty()) {
                 const std::string reference = "picture" + std::to_string(pictures.size());
-                pictures.push_back({reference, picturePath.string()});
+                pictures.push_back({reference, picturePath});
                 picture = "<img src=\"" + reference + "\" width=\"180\"/>";
             }
             const std::map<std::string, std::string> values = {

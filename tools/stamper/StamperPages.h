@@ -13,7 +13,7 @@ public:
     struct Picture {
         // The reference inside the page's rich text.
         std::string reference;
-        // The file in the pictures folder.
+        // The file in a pictures folder.
         std::string path;
     };
 
@@ -21,10 +21,10 @@ public:
     bool LoadDocument(const std::string& documentPath, std::string& error);
     // Reads "summary.html", "datacard.html" and "stamper.css" of the folder; false with the reason.
     bool LoadTemplates(const std::string& templatesFolder, std::string& error);
-    // The whole rich text: the summary, then each unit's card on a page of its own. Pictures are looked
-    // for in the pictures folder (none without one); a name that is not a bare file name or a file that is
-    // missing is left out.
-    std::string BuildHtml(const std::string& picturesFolder);
+    // The whole rich text: the summary, then each unit's card on a page of its own. A picture is taken
+    // from the first of the pictures folders that holds it (none without folders); a name that is not a
+    // bare file name or a file that no folder holds is left out.
+    std::string BuildHtml(const std::vector<std::string>& picturesFolders);
 
     const std::string& GetStyleSheet() const { return styleSheet; }
     const std::vector<Picture>& GetPictures() const { return pictures; }
