@@ -9,6 +9,7 @@
 #include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "views/GroupDefBrowser.h"
+#include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
@@ -47,6 +49,8 @@ private slots:
     void exportToForumShowsTheDialog();
     void preferencesAreWrittenReadBackAndApplied();
     void propertiesReplaceTheRosterOnlyOnOk();
+    void afterPropertiesTheCommandsActOnNoHiddenRow_data();
+    void afterPropertiesTheCommandsActOnNoHiddenRow();
     void requestedGroupIsAddedToTheShownRoster();
     void showDatafilesOpensTheBrowser();
     void exceptionOfACommandIsShownAndGoesNoFurther();
@@ -312,6 +316,53 @@ void MainWindowCommandsTest::propertiesReplaceTheRosterOnlyOnOk()
     QCOMPARE(window.currentDocument(), document);
     QCOMPARE(window.rosterTabs()->tabText(0), QStringLiteral("Cinder Legion(AC-CL)"));
     QCOMPARE(window.infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/900"));
+}
+
+void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("OK") << true;
+}
+
+void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow()
+{
+    QFETCH(bool, ok);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterGrid* grid = window.rosterGrid();
+    QTableView* view = grid->view();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(3, 1)).center());
+    QVERIFY(view->hasFocus());
+    QVERIFY(!grid->selection().isEmpty());
+
+    AppTestSupport::whenModalShown([ok](QWidget* dialog) {
+        if (ok)
+            static_cast<QDialog*>(dialog)->accept();
+        else
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    window.propertiesAction()->trigger();
+    // The desktop activates the window again when the dialog closes, and the table gets the focus back.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(view->hasFocus());
+
+    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(grid->selection().isEmpty());
+    QVERIFY(!grid->optionsPanel()->hasContext());
+    for (QAction* action : {grid->deleteAction(), grid->duplicateAction(), grid->moveUpAction(),
+                            grid->moveDownAction(), grid->renameAction(), grid->setNumberAction()})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    const std::size_t groups = window.currentDocument()->roster().combatGroups.size();
+    grid->deleteAction()->trigger();
+    QCOMPARE(window.currentDocument()->roster().combatGroups.size(), groups);
+    QVERIFY(harness.prompts.log.isEmpty());
 }
 
 void MainWindowCommandsTest::requestedGroupIsAddedToTheShownRoster()
