@@ -135,7 +135,6 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     connect(veteran, &QCheckBox::clicked, this, &OptionsPanel::onVeteranClicked);
     connect(armyCommand, &QCheckBox::clicked, this, &OptionsPanel::onArmyCommandClicked);
 
-    setShowOptionCode(false);
     clearContext();
 }
 
@@ -357,11 +356,9 @@ void OptionsPanel::setShowUnavailable(bool show)
 
 void OptionsPanel::setShowOptionCode(bool show)
 {
+    // Kept for the preference's sake only: the "Option code" page is always offered, since the
+    // preference has no control of its own and starts off.
     showCode = show;
-    // The switch decides whether the option code page is offered.
-    tabs->setTabVisible(2, show);
-    if (!show && tabs->currentIndex() == 2)
-        tabs->setCurrentIndex(0);
 }
 
 void OptionsPanel::setShowPictures(bool show)

@@ -45,6 +45,7 @@ public:
     void refresh();
 
     void setShowUnavailable(bool show);
+    // The ShowOptionCode preference: stored, and deciding nothing the player could not otherwise reach.
     void setShowOptionCode(bool show);
     void setShowPictures(bool show);
     void setImageFolders(const VHImageFolders& folders);
