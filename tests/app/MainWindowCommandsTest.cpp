@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 #include <stdexcept>
 
@@ -51,6 +52,8 @@ private slots:
     void propertiesReplaceTheRosterOnlyOnOk();
     void afterPropertiesTheCommandsActOnNoHiddenRow_data();
     void afterPropertiesTheCommandsActOnNoHiddenRow();
+    void propertiesKeepTheBrowsersTree_data();
+    void propertiesKeepTheBrowsersTree();
     void requestedGroupIsAddedToTheShownRoster();
     void showDatafilesOpensTheBrowser();
     void exceptionOfACommandIsShownAndGoesNoFurther();
@@ -362,6 +365,38 @@ void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow()
     const std::size_t groups = window.currentDocument()->roster().combatGroups.size();
     grid->deleteAction()->trigger();
     QCOMPARE(window.currentDocument()->roster().combatGroups.size(), groups);
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::propertiesKeepTheBrowsersTree_data()
+{
+    afterPropertiesTheCommandsActOnNoHiddenRow_data();
+}
+
+void MainWindowCommandsTest::propertiesKeepTheBrowsersTree()
+{
+    QFETCH(bool, ok);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    QTreeWidget* tree = window.groupDefBrowser()->tree();
+    QTreeWidgetItem* category = tree->topLevelItem(1);
+    category->setExpanded(true);
+    QVERIFY(category->childCount() > 0);
+    QTreeWidgetItem* chosen = category->child(0);
+    tree->setCurrentItem(chosen);
+
+    AppTestSupport::whenModalShown([ok](QWidget* dialog) {
+        if (ok)
+            static_cast<QDialog*>(dialog)->accept();
+        else
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    window.propertiesAction()->trigger();
+    QCOMPARE(tree->topLevelItem(1), category);
+    QVERIFY(category->isExpanded());
+    QCOMPARE(tree->currentItem(), chosen);
     QVERIFY(harness.prompts.log.isEmpty());
 }
 
