@@ -3,6 +3,7 @@
 #include "shell/Prompts.h"
 #include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
+#include "views/FontScale.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGridClicks.h"
 #include "views/RosterGridDelegate.h"
@@ -19,12 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kOptionsPanelWidth = 238;
-
-} // namespace
 
 RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
 {
@@ -54,9 +49,16 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     gridFont.setPointSizeF(gridFont.pointSizeF() * 0.9);
     table->setFont(gridFont);
     table->viewport()->installEventFilter(new RosterGridClicks(this));
-    gridModel->setMeasure([metrics = table->fontMetrics()](const std::string& value) {
+    const FontScale::Measure measure = [metrics = table->fontMetrics()](const std::string& value) {
         return metrics.horizontalAdvance(QString::fromStdString(value));
-    });
+    };
+    gridModel->setMeasure(measure);
+    gridModel->columns().fitToFont(measure);
+    // The header draws its captions with the style's margins.
+    for (int column = 0; column < gridModel->columnCount(); ++column) {
+        RosterGridColumn* info = gridModel->columns().at(column);
+        info->width = qMax(info->width, table->horizontalHeader()->sectionSizeHint(column));
+    }
 
     const auto makeAction = [this](const QString& text, QStyle::StandardPixmap icon, const char* name) {
         auto* action = new QAction(style()->standardIcon(icon), text, this);
@@ -108,7 +110,7 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     splitter->addWidget(options);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    splitter->setSizes({600, kOptionsPanelWidth});
+    splitter->setSizes({600, options->preferredWidth()});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

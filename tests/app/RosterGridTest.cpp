@@ -194,11 +194,11 @@ void RosterGridTest::headerShowsBothCaptionLines()
         QStringLiteral("Options\nOptions"), QStringLiteral("Size\nAct"),
         QStringLiteral("Armor\nDMG"),       QStringLiteral("Movement Modes\n"),
         QStringLiteral("Weapons\n"),        QStringLiteral("Perks, Flaws & Aux\n")};
+    // The widths as laid out for a small font, grown with the platform's wider one.
     const int widths[] = {25, 120, 110, 24, 45, 100, 120, 200};
     for (int column = 0; column < 8; ++column) {
         QCOMPARE(grid.model()->headerData(column, Qt::Horizontal).toString(), expected[column]);
-        if (column < 7)
-            QCOMPARE(grid.view()->columnWidth(column), widths[column]);
+        QVERIFY(grid.view()->columnWidth(column) >= widths[column]);
     }
 }
 
