@@ -144,6 +144,10 @@ GroupDefBrowser::GroupDefBrowser(QWidget* parent) : QWidget(parent)
 
 void GroupDefBrowser::setDocument(RosterDocument* document)
 {
+    // The same roster again: the browser has followed every change of its field guide and PL through the
+    // document's signals, so its views stay as the player left them (expanded categories, selection).
+    if (document != nullptr && document == currentDocument)
+        return;
     if (currentDocument != nullptr)
         disconnect(currentDocument, nullptr, this, nullptr);
     currentDocument = document;

@@ -31,7 +31,7 @@ public:
     explicit GroupDefBrowser(QWidget* parent = nullptr);
 
     // Shows the document's field guide (nullptr empties both views). The browser follows the document's
-    // field guide and PL from then on.
+    // field guide and PL from then on, so handing it the document it shows changes nothing.
     void setDocument(RosterDocument* document);
     void setImageFolders(const VHImageFolders& folders);
 

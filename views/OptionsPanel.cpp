@@ -3,6 +3,7 @@
 #include "rules/OptionChoices.h"
 #include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
+#include "views/FontScale.h"
 #include "views/OptionsPanelTexts.h"
 #include "views/UnitPictureCache.h"
 
@@ -26,8 +27,10 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-// Columns 0 to 6 of the weapons table; the rounds column takes the rest.
+// Columns 0 to 6 of the weapons table, and the panel's width, as laid out for the small font
+// (FontScale); the rounds column takes the rest.
 constexpr int kWeaponColumnWidths[] = {39, 21, 21, 50, 20, 27, 60};
+constexpr int kPanelWidth = 238;
 
 } // namespace
 
@@ -55,13 +58,25 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     weapons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weapons->setSelectionBehavior(QAbstractItemView::SelectRows);
     weapons->setWordWrap(false);
-    weapons->horizontalHeader()->setStretchLastSection(true);
     QStringList header;
     for (const std::string& caption : OptionsPanelTexts::weaponHeader())
         header.append(text(caption));
     weapons->setHorizontalHeaderLabels(header);
-    for (int column = 0; column < 7; ++column)
-        weapons->setColumnWidth(column, kWeaponColumnWidths[column]);
+    const double factor = FontScale::factor([metrics = weapons->fontMetrics()](const std::string& value) {
+        return metrics.horizontalAdvance(QString::fromStdString(value));
+    });
+    // Every caption shows whole; the rounds column starts as narrow as its caption and takes whatever
+    // room is left (a stretched last section never shrinks below the width it had).
+    QHeaderView* weaponsHeader = weapons->horizontalHeader();
+    const int roundsColumn = OptionsPanelTexts::kWeaponColumns - 1;
+    int tableWidth = 2 * weapons->frameWidth();
+    for (int column = 0; column <= roundsColumn; ++column) {
+        const int layoutWidth =
+            column < roundsColumn ? FontScale::scaled(kWeaponColumnWidths[column], factor) : 0;
+        weapons->setColumnWidth(column, qMax(layoutWidth, weaponsHeader->sectionSizeHint(column)));
+        tableWidth += weapons->columnWidth(column);
+    }
+    weaponsHeader->setStretchLastSection(true);
 
     unitName = new QLabel;
     unitName->setObjectName(QStringLiteral("unitName"));
@@ -128,6 +143,13 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
 
+    // Wide enough for the whole weapons table, with room for its vertical scroll bar (a card with many
+    // weapons).
+    const QMargins margins = layout->contentsMargins();
+    tableWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, weapons);
+    preferredPanelWidth =
+        qMax(FontScale::scaled(kPanelWidth, factor), tableWidth + margins.left() + margins.right());
+
     connect(list, &QListWidget::itemChanged, this, &OptionsPanel::onItemChanged);
     connect(list, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* item) { onItemClicked(item); });
@@ -135,7 +157,6 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     connect(veteran, &QCheckBox::clicked, this, &OptionsPanel::onVeteranClicked);
     connect(armyCommand, &QCheckBox::clicked, this, &OptionsPanel::onArmyCommandClicked);
 
-    setShowOptionCode(false);
     clearContext();
 }
 
@@ -253,8 +274,6 @@ void OptionsPanel::showUnitDetails()
         for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
             weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
     }
-    // Columns as wide as their texts; the table scrolls sideways in a narrow panel.
-    weapons->resizeColumnsToContents();
     shownPictureFile = text(card.GetImageFile());
     showPicture();
 }
@@ -357,11 +376,9 @@ void OptionsPanel::setShowUnavailable(bool show)
 
 void OptionsPanel::setShowOptionCode(bool show)
 {
+    // Kept for the preference's sake only: the "Option code" page is always offered, since the
+    // preference has no control of its own and starts off.
     showCode = show;
-    // The switch decides whether the option code page is offered.
-    tabs->setTabVisible(2, show);
-    if (!show && tabs->currentIndex() == 2)
-        tabs->setCurrentIndex(0);
 }
 
 void OptionsPanel::setShowPictures(bool show)

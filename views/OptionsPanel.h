@@ -45,6 +45,7 @@ public:
     void refresh();
 
     void setShowUnavailable(bool show);
+    // The ShowOptionCode preference: stored, and deciding nothing the player could not otherwise reach.
     void setShowOptionCode(bool show);
     void setShowPictures(bool show);
     void setImageFolders(const VHImageFolders& folders);
@@ -59,6 +60,8 @@ public:
     QLabel* pictureLabel() const { return picture; }
     QPlainTextEdit* optionCodeText() const { return optionCode; }
     QTabBar* pageTabs() const { return tabs; }
+    // The width that shows the weapons table without scrolling, in the panel's font.
+    int preferredWidth() const { return preferredPanelWidth; }
 
 signals:
     // After every change the panel made to the roster (an option ticked or cleared, Veteran, Army Cmdr).
@@ -90,6 +93,7 @@ private:
     QString shownPictureFile;
     // Counts the panel's rebuilds, so an edit knows whether the owner has shown the change already.
     int refreshCount = 0;
+    int preferredPanelWidth = 0;
     QCheckBox* veteran = nullptr;
     QCheckBox* armyCommand = nullptr;
     QLabel* info = nullptr;

@@ -3,6 +3,7 @@
 #include "shell/Prompts.h"
 #include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
+#include "views/FontScale.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGridClicks.h"
 #include "views/RosterGridDelegate.h"
@@ -19,12 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kOptionsPanelWidth = 238;
-
-} // namespace
 
 RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
 {
@@ -54,9 +49,16 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     gridFont.setPointSizeF(gridFont.pointSizeF() * 0.9);
     table->setFont(gridFont);
     table->viewport()->installEventFilter(new RosterGridClicks(this));
-    gridModel->setMeasure([metrics = table->fontMetrics()](const std::string& value) {
+    const FontScale::Measure measure = [metrics = table->fontMetrics()](const std::string& value) {
         return metrics.horizontalAdvance(QString::fromStdString(value));
-    });
+    };
+    gridModel->setMeasure(measure);
+    gridModel->columns().fitToFont(measure);
+    // The header draws its captions with the style's margins.
+    for (int column = 0; column < gridModel->columnCount(); ++column) {
+        RosterGridColumn* info = gridModel->columns().at(column);
+        info->width = qMax(info->width, table->horizontalHeader()->sectionSizeHint(column));
+    }
 
     const auto makeAction = [this](const QString& text, QStyle::StandardPixmap icon, const char* name) {
         auto* action = new QAction(style()->standardIcon(icon), text, this);
@@ -108,20 +110,25 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     splitter->addWidget(options);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    splitter->setSizes({600, kOptionsPanelWidth});
+    splitter->setSizes({600, options->preferredWidth()});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    // The highlighted row is the selection. The view also moves its current index on its own (it takes
+    // the first row as current when it gains the focus after a reset) without highlighting anything, so
+    // the current index alone never selects.
     connect(
         table->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this](const QModelIndex& current, const QModelIndex& previous) {
+        [this](const QModelIndex& current) {
+            if (current.isValid() && !table->selectionModel()->isSelected(current))
+                return;
             // Grid rows as the player counts them: the header is row 0.
             qCDebug(vornhaldDebug).noquote()
                 << QStringLiteral("SelectCell ROW: %1 COL: %2").arg(current.row() + 1).arg(current.column());
-            if (current.row() != previous.row() || !current.isValid())
-                onCurrentRowChanged(current.isValid() ? current.row() : -1);
         });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { onSelectedRowChanged(highlightedRow()); });
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
                 // Widths the user drags are kept for every later rebuild.
@@ -199,14 +206,21 @@ void RosterGrid::selectRow(int row)
     if (row < 0 || row >= gridModel->rowCount()) {
         table->selectionModel()->clearCurrentIndex();
         table->clearSelection();
-        onCurrentRowChanged(-1);
+        onSelectedRowChanged(-1);
         return;
     }
-    const bool sameRow = table->currentIndex().row() == row;
-    table->setCurrentIndex(gridModel->index(row, 0));
-    // Selecting the current row again shows it again.
-    if (sameRow)
-        onCurrentRowChanged(row);
+    const bool alreadySelected = highlightedRow() == row;
+    table->selectionModel()->setCurrentIndex(gridModel->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Selecting the highlighted row again shows it again.
+    if (alreadySelected)
+        onSelectedRowChanged(row);
+}
+
+int RosterGrid::highlightedRow() const
+{
+    const QModelIndexList highlighted = table->selectionModel()->selectedIndexes();
+    return highlighted.isEmpty() ? -1 : highlighted.first().row();
 }
 
 QStringList RosterGrid::currentGroupIds() const
@@ -285,7 +299,7 @@ void RosterGrid::showSelectionInPanel()
         options->setContext(currentDocument, selected.groupId, selected.unitIndex);
 }
 
-void RosterGrid::onCurrentRowChanged(int row)
+void RosterGrid::onSelectedRowChanged(int row)
 {
     if (restoring)
         return;
@@ -373,12 +387,22 @@ void RosterGrid::deleteSelectedGroup()
                              QString::fromStdString(group.GetName()) + QStringLiteral("?");
     if (!prompts().confirmOkCancel(question))
         return;
-    const QString groupId = selected.groupId;
+    // The group that takes the deleted one's place is selected next: the one after it, or the one before
+    // it when the last went.
+    const int deletedIndex = selectedGroupIndex();
+    const RosterGridSelection deleted = selected;
+    const std::vector<CombatGroup>& groups = currentDocument->roster().combatGroups;
+    const int nextIndex =
+        deletedIndex + 1 < static_cast<int>(groups.size()) ? deletedIndex + 1 : deletedIndex - 1;
     selected = {};
-    if (currentDocument->removeGroup(groupId).ok)
+    if (nextIndex >= 0)
+        selected.groupId = QString::fromStdString(groups[static_cast<std::size_t>(nextIndex)].id);
+    if (currentDocument->removeGroup(deleted.groupId).ok) {
         emit changed();
-    else
+    } else {
+        selected = deleted;
         restoreSelection();
+    }
 }
 
 void RosterGrid::duplicateSelectedGroup()

@@ -77,7 +77,9 @@ private:
     void restoreSelection();
     void showSelectionInPanel();
     void updateActions();
-    void onCurrentRowChanged(int row);
+    // The model row the player sees highlighted, -1 for none.
+    int highlightedRow() const;
+    void onSelectedRowChanged(int row);
     void onOptionsChanged();
     void placeRowButtons();
 

@@ -1,5 +1,33 @@
 #include "views/RosterGridColumns.h"
 
+#include <algorithm>
+
+namespace {
+
+// A cell's text starts 3 pixels in; 2 more keep it off the grid line.
+constexpr int kTextMargins = 3 + 2;
+
+// The widest texts of the bundled data that a column's unit cells show on one line, as the cell texts
+// build them: the items of a numbered army commander ("#12", then "L" and "AC" packed on a line, its TV),
+// the stats line, size and actions with their four blanks, armor with its two blanks and five boxes.
+std::vector<std::string> widestTexts(RosterGridColumnKey key)
+{
+    switch (key) {
+    case RosterGridColumnKey::CmdTV:
+        return {"#12", "L,AC", "888"};
+    case RosterGridColumnKey::Skills:
+        return {"20 / +2 / 3 / 2", "8 / 8 / 8 / 8"};
+    case RosterGridColumnKey::Size:
+        return {"8    3"};
+    case RosterGridColumnKey::Armor:
+        return {"9  SSLHC"};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 RosterGridColumns::RosterGridColumns()
 {
     using Key = RosterGridColumnKey;
@@ -13,6 +41,19 @@ RosterGridColumns::RosterGridColumns()
         {Key::Weapons, "Weapons", "", 120},
         {Key::Perks, "Perks, Flaws & Aux", "", 200},
     };
+}
+
+void RosterGridColumns::fitToFont(const FontScale::Measure& measure)
+{
+    const double factor = FontScale::factor(measure);
+    for (RosterGridColumn& column : columns) {
+        int width = FontScale::scaled(column.width, factor);
+        // The picture covers the right end of a skills cell, so its texts must end before it.
+        const int reserved = column.key == RosterGridColumnKey::Skills ? kUnitPictureSize : 0;
+        for (const std::string& text : widestTexts(column.key))
+            width = std::max(width, measure(text) + kTextMargins + reserved);
+        column.width = width;
+    }
 }
 
 int RosterGridColumns::keyAt(int column) const

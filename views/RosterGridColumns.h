@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/FontScale.h"
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ enum class RosterGridColumnKey : int {
     Comm = 13,
 };
 
+// The unit picture at the right end of a skills cell, square.
+constexpr int kUnitPictureSize = 48;
+
 // One column of the roster grid: what it shows, its two header lines and its width in pixels.
 struct RosterGridColumn {
     RosterGridColumnKey key = RosterGridColumnKey::CmdTV;
@@ -34,8 +39,13 @@ struct RosterGridColumn {
 // survive every rebuild of the rows.
 class RosterGridColumns {
 public:
-    // The eight columns of a new grid.
+    // The eight columns of a new grid, with their widths as laid out for the small font (FontScale).
     RosterGridColumns();
+
+    // Widens the columns for the font the grid draws with: each width grows with the font (FontScale), and
+    // becomes wide enough to show the widest texts its cells hold (a numbered commander, the four stats
+    // beside the picture, size and actions, armor and damage) whole.
+    void fitToFont(const FontScale::Measure& measure);
 
     int count() const { return static_cast<int>(columns.size()); }
     // The key of the column at that position, or -1 for a position without a column.

@@ -1,5 +1,6 @@
 #include "views/RosterGridDelegate.h"
 
+#include "views/RosterGridColumns.h"
 #include "views/RosterGridModel.h"
 #include "views/UnitPictureCache.h"
 
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int kIndent = 3;
-constexpr int kPictureSize = 48;
 constexpr int kTitleLeft = 19;
 constexpr int kOptionsGap = 7;
 
@@ -113,7 +113,7 @@ void RosterGridDelegate::paintUnit(QPainter* painter, const QStyleOptionViewItem
     const QString file = index.data(RosterGridModel::PictureFileRole).toString();
     if (file.isEmpty())
         return;
-    const QSize box(kPictureSize, qMin(kPictureSize, rect.height()));
+    const QSize box(kUnitPictureSize, qMin(kUnitPictureSize, rect.height()));
     const QPixmap picture = pictures->picture(file.toStdString(), box);
     if (picture.isNull())
         return;

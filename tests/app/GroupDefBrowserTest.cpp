@@ -81,6 +81,7 @@ class GroupDefBrowserTest : public QObject {
 private slots:
     void categoriesWithTheirLimitsInBothViews();
     void onlyThePlChangedRecaptions();
+    void theSameRosterAgainKeepsTheTree();
     void otherTypesShareACategoryInBothViews();
     void flatViewPreviewThenAdd();
     void treeViewPreviewThenAdd();
@@ -140,6 +141,45 @@ void GroupDefBrowserTest::onlyThePlChangedRecaptions()
     QCOMPARE(browser.flatView()->categoryCaption(3), limitCaption("Elite (", cgtElite, 1));
     // The same definitions: the tree is not made anew.
     QVERIFY(browser.tree()->topLevelItem(1)->isExpanded());
+}
+
+void GroupDefBrowserTest::theSameRosterAgainKeepsTheTree()
+{
+    auto document = openFixture();
+    GroupDefBrowser browser;
+    browser.setDocument(document.get());
+    QTreeWidget* tree = browser.tree();
+    tree->topLevelItem(1)->setExpanded(true);
+    QTreeWidgetItem* chosen = definitionItem(tree, 0);
+    tree->setCurrentItem(chosen);
+    browser.clickDefinition(0);
+    const QString preview = browser.previewTitle();
+
+    // The window's refresh hands the same roster over again, its field guide unchanged.
+    browser.setDocument(document.get());
+    QCOMPARE(definitionItem(tree, 0), chosen);
+    QCOMPARE(tree->currentItem(), chosen);
+    QVERIFY(tree->topLevelItem(1)->isExpanded());
+    QCOMPARE(browser.previewTitle(), preview);
+    // A second click on the previewed entry still adds it.
+    QSignalSpy added(&browser, &GroupDefBrowser::addGroupRequested);
+    browser.clickDefinition(0);
+    QCOMPARE(added.count(), 1);
+
+    // A field guide whose definitions changed is shown anew, and stays so when the roster is handed over.
+    Roster changed = document->roster();
+    changed.fieldGuide.groupDefs.pop_back();
+    document->replaceRoster(changed);
+    browser.setDocument(document.get());
+    QCOMPARE(definitionItem(tree, static_cast<int>(changed.fieldGuide.groupDefs.size())), nullptr);
+    QVERIFY(definitionItem(tree, 0) != nullptr);
+
+    // Another roster is shown anew.
+    auto other = openFixture();
+    tree->topLevelItem(1)->setExpanded(true);
+    browser.setDocument(other.get());
+    QVERIFY(!tree->topLevelItem(1)->isExpanded());
+    QVERIFY(definitionItem(tree, static_cast<int>(changed.fieldGuide.groupDefs.size())) != nullptr);
 }
 
 void GroupDefBrowserTest::otherTypesShareACategoryInBothViews()

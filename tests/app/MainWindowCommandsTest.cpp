@@ -12,6 +12,7 @@
 #include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "views/GroupDefBrowser.h"
+#include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
 
 #include <QAction>
@@ -28,8 +29,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 #include <stdexcept>
 
@@ -64,6 +67,10 @@ private slots:
     void propertiesOkWithoutAChangeChangesNothing();
     void copyLinkOfARosterNoLinkHoldsSaysWhy_data();
     void copyLinkOfARosterNoLinkHoldsSaysWhy();
+    void afterPropertiesTheCommandsActOnNoHiddenRow_data();
+    void afterPropertiesTheCommandsActOnNoHiddenRow();
+    void propertiesKeepTheBrowsersTree_data();
+    void propertiesKeepTheBrowsersTree();
     void requestedGroupIsAddedToTheShownRoster();
     void showDatafilesOpensTheBrowser();
     void exceptionOfACommandIsShownAndGoesNoFurther();
@@ -503,6 +510,85 @@ void MainWindowCommandsTest::copyLinkOfARosterNoLinkHoldsSaysWhy()
     QCOMPARE(harness.prompts.log, QStringList{QString::fromStdString(reason)});
     QVERIFY2(harness.prompts.log.front().startsWith(reasonStart), qPrintable(harness.prompts.log.front()));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("OK") << true;
+}
+
+void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow()
+{
+    QFETCH(bool, ok);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterGrid* grid = window.rosterGrid();
+    QTableView* view = grid->view();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(3, 1)).center());
+    QVERIFY(view->hasFocus());
+    QVERIFY(!grid->selection().isEmpty());
+
+    AppTestSupport::whenModalShown([ok](QWidget* dialog) {
+        if (ok)
+            static_cast<QDialog*>(dialog)->accept();
+        else
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    window.propertiesAction()->trigger();
+    // The desktop activates the window again when the dialog closes, and the table gets the focus back.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(view->hasFocus());
+
+    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(grid->selection().isEmpty());
+    QVERIFY(!grid->optionsPanel()->hasContext());
+    for (QAction* action : {grid->deleteAction(), grid->duplicateAction(), grid->moveUpAction(),
+                            grid->moveDownAction(), grid->renameAction(), grid->setNumberAction()})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    const std::size_t groups = window.currentDocument()->roster().combatGroups.size();
+    grid->deleteAction()->trigger();
+    QCOMPARE(window.currentDocument()->roster().combatGroups.size(), groups);
+    QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::propertiesKeepTheBrowsersTree_data()
+{
+    afterPropertiesTheCommandsActOnNoHiddenRow_data();
+}
+
+void MainWindowCommandsTest::propertiesKeepTheBrowsersTree()
+{
+    QFETCH(bool, ok);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    QTreeWidget* tree = window.groupDefBrowser()->tree();
+    QTreeWidgetItem* category = tree->topLevelItem(1);
+    category->setExpanded(true);
+    QVERIFY(category->childCount() > 0);
+    QTreeWidgetItem* chosen = category->child(0);
+    tree->setCurrentItem(chosen);
+
+    AppTestSupport::whenModalShown([ok](QWidget* dialog) {
+        if (ok)
+            static_cast<QDialog*>(dialog)->accept();
+        else
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    window.propertiesAction()->trigger();
+    QCOMPARE(tree->topLevelItem(1), category);
+    QVERIFY(category->isExpanded());
+    QCOMPARE(tree->currentItem(), chosen);
+    QVERIFY(harness.prompts.log.isEmpty());
 }
 
 void MainWindowCommandsTest::requestedGroupIsAddedToTheShownRoster()

@@ -8,6 +8,9 @@
 #include "shell/RosterDocument.h"
 #include "shell/RosterInfoPanel.h"
 #include "shell/SettingsDialog.h"
+#include "views/OptionsPanel.h"
+#include "views/RosterGrid.h"
+#include "views/RosterGridModel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,10 +18,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +58,7 @@ private slots:
     void fromUrlWithoutALinkSaysSo();
     void kitbagPreferenceIsAppliedAtStart();
     void busyCursorIsNeverOnWhileTheUserIsAsked();
+    void gridAndWeaponsTableShowTheirTextsWhole();
 };
 
 void MainWindowTest::emptyStoreOffersAboutThenSettings()
@@ -410,6 +418,91 @@ void MainWindowTest::busyCursorIsNeverOnWhileTheUserIsAsked()
     QCOMPARE(prompts.askedWhileBusy, 0);
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(prompts.unanswered.isEmpty());
+}
+
+// Whether each caption line of a header section shows whole in it, with the style's margins.
+bool captionsFit(QHeaderView* header, int section)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QStringList lines =
+        header->model()->headerData(section, header->orientation()).toString().split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (header->fontMetrics().horizontalAdvance(line) + 2 * margin > header->sectionSize(section))
+            return false;
+    }
+    return true;
+}
+
+void MainWindowTest::gridAndWeaponsTableShowTheirTextsWhole()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start(AppTestSupport::fixturePath(legalRoster)));
+    MainWindow& window = *harness.window;
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RosterDocument* document = window.currentDocument();
+    // A numbered army commander: number, leader and commander signs and TV share the first column.
+    const QString commandGroup = QString::fromStdString(document->roster().combatGroups[0].id);
+    document->setUnitNumber(commandGroup, 0, QStringLiteral("12"));
+    RosterGrid* grid = window.rosterGrid();
+    QTableView* view = grid->view();
+    RosterGridModel* model = grid->model();
+    QApplication::processEvents();
+
+    for (int column = 0; column < model->columnCount(); ++column)
+        QVERIFY2(captionsFit(view->horizontalHeader(), column), qPrintable(QString::number(column)));
+    struct Column {
+        RosterGridColumnKey key;
+        int picture;
+    };
+    const Column wholeColumns[] = {{RosterGridColumnKey::CmdTV, 0},
+                                   {RosterGridColumnKey::Skills, kUnitPictureSize},
+                                   {RosterGridColumnKey::Size, 0},
+                                   {RosterGridColumnKey::Armor, 0}};
+    const QFontMetrics metrics = view->fontMetrics();
+    const QString commanderRow = model->index(1, 0).data().toString();
+    for (const QString& item : {QStringLiteral("#12"), QStringLiteral("L"), QStringLiteral("AC"),
+                                QString::number(document->roster().combatGroups[0].GetUnitTV(
+                                    &document->roster().combatGroups[0].units[0]))})
+        QVERIFY2(commanderRow.split(QRegularExpression(QStringLiteral("[,\\n]"))).contains(item),
+                 qPrintable(commanderRow));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(RosterGridModel::IsGroupRole).toBool())
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            for (const Column& whole : wholeColumns) {
+                if (model->columns().keyAt(column) != static_cast<int>(whole.key))
+                    continue;
+                for (const QString& line :
+                     model->index(row, column).data(RosterGridModel::LinesRole).toStringList())
+                    QVERIFY2(metrics.horizontalAdvance(line) + 3 + whole.picture <= view->columnWidth(column),
+                             qPrintable(QStringLiteral("row %1: %2").arg(row).arg(line)));
+            }
+        }
+    }
+
+    grid->selectRow(1);
+    QTableWidget* weapons = grid->optionsPanel()->weaponsTable();
+    QVERIFY(weapons->rowCount() > 0);
+    QHeaderView* header = weapons->horizontalHeader();
+    QApplication::processEvents();
+    QVERIFY(!weapons->horizontalScrollBar()->isVisible());
+    // Names and traits are free texts that the row's hint shows whole; the short values show in their cells.
+    const int cellMargins =
+        2 * (weapons->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, weapons) + 1);
+    for (int column = 0; column < weapons->columnCount(); ++column) {
+        QVERIFY2(captionsFit(header, column), qPrintable(weapons->horizontalHeaderItem(column)->text()));
+        QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                weapons->viewport()->width());
+        if (column == 0 || column == 6)
+            continue;
+        for (int row = 0; row < weapons->rowCount(); ++row) {
+            const QString cell = weapons->item(row, column)->text();
+            QVERIFY2(weapons->fontMetrics().horizontalAdvance(cell) + cellMargins <=
+                         header->sectionSize(column),
+                     qPrintable(cell));
+        }
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

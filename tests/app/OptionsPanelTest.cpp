@@ -65,7 +65,8 @@ private slots:
     void showingOptionsChangesNothing();
     void clearingTheContextEmptiesAndDisablesEverything();
     void manyWeaponsAllShown();
-    void optionCodePageFollowsItsSwitch();
+    void optionCodePageIsAlwaysThere_data();
+    void optionCodePageIsAlwaysThere();
     void pictureOfTheUnitAndThePreference();
     void undecodablePictureIsReportedOnce();
     void screenshot();
@@ -265,22 +266,46 @@ void OptionsPanelTest::manyWeaponsAllShown()
     QVERIFY(panel.weaponsLabel()->text().startsWith(QStringLiteral("W0, W1, W2 (1), W3,")));
 }
 
-void OptionsPanelTest::optionCodePageFollowsItsSwitch()
+void OptionsPanelTest::optionCodePageIsAlwaysThere_data()
 {
+    QTest::addColumn<bool>("showOptionCode");
+    QTest::newRow("the preference off, as it starts") << false;
+    QTest::newRow("the preference on") << true;
+}
+
+void OptionsPanelTest::optionCodePageIsAlwaysThere()
+{
+    QFETCH(bool, showOptionCode);
     auto document = openFixture();
     RosterGrid grid;
+    grid.setShowOptionCode(showOptionCode);
+    grid.resize(1000, 700);
     grid.setDocument(document.get());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
     OptionsPanel* panel = grid.optionsPanel();
-    QVERIFY(!panel->pageTabs()->isTabVisible(2));
-    grid.setShowOptionCode(true);
-    QVERIFY(panel->pageTabs()->isTabVisible(2));
-    QCOMPARE(panel->pageTabs()->tabText(2), QStringLiteral("Option code"));
+    QTabBar* tabs = panel->pageTabs();
+    const QStringList captions = {QStringLiteral("Weapons"), QStringLiteral("Image"),
+                                  QStringLiteral("Option code")};
+    QCOMPARE(tabs->count(), captions.size());
+    for (int tab = 0; tab < captions.size(); ++tab) {
+        QCOMPARE(tabs->tabText(tab), captions[tab]);
+        QVERIFY(tabs->isTabVisible(tab));
+    }
+
     grid.selectRow(1);
     QVERIFY(panel->optionList()->count() > 0);
     panel->optionList()->setCurrentRow(0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCOMPARE(tabs->currentIndex(), 2);
+    QVERIFY(panel->optionCodeText()->isVisible());
     const QString code = panel->optionCodeText()->toPlainText();
     QVERIFY2(code.contains(QStringLiteral("\ngrouplimits: \n")), qPrintable(code));
     QVERIFY(code.contains(QStringLiteral("\nlocallimits: \n")));
+    // Switching the preference later takes nothing away.
+    grid.setShowOptionCode(!showOptionCode);
+    QVERIFY(tabs->isTabVisible(2));
+    QCOMPARE(tabs->currentIndex(), 2);
     QVERIFY(!document->isModified());
 }
 

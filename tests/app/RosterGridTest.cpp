@@ -12,8 +12,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDialog>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
@@ -48,6 +51,54 @@ int totalRowsOf(const Roster& roster)
     return rows;
 }
 
+// The rows the player sees highlighted.
+QList<int> highlightedRows(const RosterGrid& grid)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : grid.view()->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    return rows;
+}
+
+// The grid in a window on screen, active, with the keyboard focus in its table, as a player has it.
+bool showFocused(RosterGrid& grid)
+{
+    grid.resize(1000, 600);
+    grid.show();
+    grid.activateWindow();
+    if (!QTest::qWaitForWindowActive(&grid))
+        return false;
+    grid.view()->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([&grid] { return grid.view()->hasFocus(); });
+}
+
+// Answers the next question box with its button (a real box, which takes the focus while it is up).
+void answerNextQuestion(QMessageBox::StandardButton answer)
+{
+    AppTestSupport::whenModalShown([answer](QWidget* shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(shown))
+            box->button(answer)->click();
+    });
+}
+
+// A desktop gives the window back its activation when a box over it closes, and with it the focus to the
+// table; the offscreen platform leaves that to the test.
+bool backToTheGrid(RosterGrid& grid)
+{
+    grid.activateWindow();
+    return QTest::qWaitForWindowActive(&grid) && QTest::qWaitFor([&grid] { return grid.view()->hasFocus(); });
+}
+
+// Opens and closes a dialog over the grid's window, as any command with a dialog does.
+void passFocusThroughADialog(QWidget* parent)
+{
+    QDialog dialog(parent);
+    AppTestSupport::whenModalShown([](QWidget* shown) { static_cast<QDialog*>(shown)->reject(); });
+    dialog.exec();
+}
+
 } // namespace
 
 class RosterGridTest : public QObject {
@@ -65,6 +116,9 @@ private slots:
     void moveSelectsTheMovedGroupsRow();
     void moveActionsAtTheEnds();
     void deleteCancelAndOk();
+    void deleteSelectsTheNextGroupInAFocusedGrid_data();
+    void deleteSelectsTheNextGroupInAFocusedGrid();
+    void focusAloneSelectsNothing();
     void addedGroupIsSelected();
     void foldingByTheFirstColumn();
     void columnWidthsSurviveRebuilds();
@@ -140,11 +194,11 @@ void RosterGridTest::headerShowsBothCaptionLines()
         QStringLiteral("Options\nOptions"), QStringLiteral("Size\nAct"),
         QStringLiteral("Armor\nDMG"),       QStringLiteral("Movement Modes\n"),
         QStringLiteral("Weapons\n"),        QStringLiteral("Perks, Flaws & Aux\n")};
+    // The widths as laid out for a small font, grown with the platform's wider one.
     const int widths[] = {25, 120, 110, 24, 45, 100, 120, 200};
     for (int column = 0; column < 8; ++column) {
         QCOMPARE(grid.model()->headerData(column, Qt::Horizontal).toString(), expected[column]);
-        if (column < 7)
-            QCOMPARE(grid.view()->columnWidth(column), widths[column]);
+        QVERIFY(grid.view()->columnWidth(column) >= widths[column]);
     }
 }
 
@@ -361,11 +415,101 @@ void RosterGridTest::deleteCancelAndOk()
     QCOMPARE(roster.groupsById.count(before[1].id), 0u);
     QCOMPARE(roster.combatGroups[0].id, before[0].id);
     QCOMPARE(roster.combatGroups[1].id, before[2].id);
-    QVERIFY(grid.selection().isEmpty());
-    QVERIFY(!grid.optionsPanel()->hasContext());
-    QVERIFY(!grid.deleteAction()->isEnabled());
+    // The group that took its place is selected and shown.
+    QCOMPARE(grid.selection(), (RosterGridSelection{id(before[2]), -1}));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), id(before[2]));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(grid.model()->rowCount(), totalRowsOf(roster));
+
+    // Deleting the only group leaves nothing selected and the group commands disabled.
+    while (document->roster().combatGroups.size() > 1) {
+        prompts.answers.enqueue(true);
+        grid.deleteSelectedGroup();
+    }
+    prompts.answers.enqueue(true);
+    grid.deleteSelectedGroup();
+    QVERIFY(document->roster().combatGroups.empty());
+    QVERIFY(grid.selection().isEmpty());
+    QVERIFY(!grid.optionsPanel()->hasContext());
+    for (QAction* action : {grid.deleteAction(), grid.duplicateAction(), grid.renameAction()})
+        QVERIFY(!action->isEnabled());
+    QVERIFY(prompts.unanswered.isEmpty());
+}
+
+void RosterGridTest::deleteSelectsTheNextGroupInAFocusedGrid_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<bool>("fromUnitRow");
+    QTest::newRow("the first group, from its own row: the new first") << 0 << 0 << false;
+    QTest::newRow("a middle group, from a unit row: the one after it") << 2 << 2 << true;
+    QTest::newRow("the last group: the one before it") << 5 << 4 << false;
+}
+
+void RosterGridTest::deleteSelectsTheNextGroupInAFocusedGrid()
+{
+    QFETCH(int, deleted);
+    QFETCH(int, selectedAfter);
+    QFETCH(bool, fromUnitRow);
+    auto document = openFixture();
+    RosterGrid grid;
+    QVERIFY(showFocused(grid));
+    grid.setDocument(document.get());
+    const std::vector<CombatGroup> before = document->roster().combatGroups;
+    QTableView* view = grid.view();
+    const int clickedRow =
+        grid.model()->rowOf({id(before[static_cast<std::size_t>(deleted)]), fromUnitRow ? 0 : -1});
+    view->scrollTo(grid.model()->index(clickedRow, 1));
+    const QRect cell = view->visualRect(grid.model()->index(clickedRow, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(highlightedRows(grid), QList<int>{clickedRow});
+
+    answerNextQuestion(QMessageBox::Ok);
+    grid.deleteAction()->trigger();
+    QVERIFY(backToTheGrid(grid));
+    QCOMPARE(document->roster().combatGroups.size(), before.size() - 1);
+
+    const QString expectedId = id(document->roster().combatGroups[static_cast<std::size_t>(selectedAfter)]);
+    const int expectedRow = grid.model()->rowOf({expectedId, -1});
+    QCOMPARE(highlightedRows(grid), QList<int>{expectedRow});
+    QCOMPARE(grid.selection(), (RosterGridSelection{expectedId, -1}));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), expectedId);
+    QVERIFY(grid.deleteAction()->isEnabled());
+
+    // The commands act on that highlighted group.
+    answerNextQuestion(QMessageBox::Cancel);
+    grid.deleteAction()->trigger();
+    QVERIFY(backToTheGrid(grid));
+    QCOMPARE(document->roster().combatGroups.size(), before.size() - 1);
+    QCOMPARE(highlightedRows(grid), QList<int>{expectedRow});
+    QCOMPARE(grid.selection(), (RosterGridSelection{expectedId, -1}));
+}
+
+void RosterGridTest::focusAloneSelectsNothing()
+{
+    auto document = openFixture();
+    RosterGrid grid;
+    QVERIFY(showFocused(grid));
+    grid.setDocument(document.get());
+    grid.selectRow(3);
+    // The window's refresh hands the document over again: no row stays highlighted.
+    grid.setDocument(document.get());
+    passFocusThroughADialog(&grid);
+    QVERIFY(backToTheGrid(grid));
+    QVERIFY(highlightedRows(grid).isEmpty());
+    QVERIFY(grid.selection().isEmpty());
+    QVERIFY(!grid.optionsPanel()->hasContext());
+    for (QAction* action : {grid.deleteAction(), grid.duplicateAction(), grid.moveUpAction(),
+                            grid.moveDownAction(), grid.renameAction(), grid.setNumberAction()})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    for (QToolButton* button : grid.view()->viewport()->findChildren<QToolButton*>())
+        QVERIFY(!button->isVisible());
+
+    // A key press from there highlights a row, and that row is the one shown.
+    QTest::keyClick(grid.view(), Qt::Key_Down);
+    QCOMPARE(highlightedRows(grid).size(), 1);
+    QCOMPARE(grid.selection(), grid.model()->selectionAt(highlightedRows(grid).first()));
+    QCOMPARE(grid.optionsPanel()->contextGroupId(), grid.selection().groupId);
 }
 
 void RosterGridTest::addedGroupIsSelected()

@@ -69,6 +69,41 @@ TEST(RosterGridColumns, NewGridHasTheEightColumnsInOrder)
     EXPECT_EQ(columns.at(8), nullptr);
 }
 
+TEST(RosterGridColumns, FittedToAFontTheWidestCellTextsShowWhole)
+{
+    struct Case {
+        const char* name;
+        int pixelsPerCharacter;
+    };
+    const Case cases[] = {{"the font the widths were laid out for", 6},
+                          {"a somewhat wider font", 7},
+                          {"a much wider font", 11}};
+    for (const Case& fontCase : cases) {
+        SCOPED_TRACE(fontCase.name);
+        const int perCharacter = fontCase.pixelsPerCharacter;
+        const FontScale::Measure measure = [perCharacter](const std::string& text) {
+            return static_cast<int>(text.size()) * perCharacter;
+        };
+        const RosterGridColumns layout;
+        RosterGridColumns columns;
+        columns.fitToFont(measure);
+        const auto widthOf = [&columns](Key key) {
+            for (int column = 0; column < columns.count(); ++column) {
+                if (columns.keyAt(column) == static_cast<int>(key))
+                    return columns.at(column)->width;
+            }
+            return -1;
+        };
+        for (int column = 0; column < columns.count(); ++column)
+            EXPECT_GE(columns.at(column)->width, layout.at(column)->width * perCharacter / 6);
+        // Text starts 3 pixels into a cell; the picture covers the skills cell's right end.
+        EXPECT_GE(widthOf(Key::CmdTV), measure("L,AC") + 3);
+        EXPECT_GE(widthOf(Key::Skills), measure("20 / +2 / 3 / 2") + 3 + kUnitPictureSize);
+        EXPECT_GE(widthOf(Key::Size), measure("8    3") + 3);
+        EXPECT_GE(widthOf(Key::Armor), measure("9  SSLHC") + 3);
+    }
+}
+
 TEST(RosterGridRow, CollapsedGroupsHideTheirUnits)
 {
     Roster roster;
