@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds, tests and runs Vornhald. Installs the Debian packages it needs when missing.
-#   ./dev.sh run    build the program and start it on the bundled data set
+#   ./dev.sh run    build the program (and its PDF stamper) and start it on the bundled data set
 #   ./dev.sh test   build everything and run every test, then the library's tests
 #                   again under AddressSanitizer and UndefinedBehaviorSanitizer and the
 #                   data reader's under ThreadSanitizer
@@ -160,13 +160,10 @@ run_fuzz_targets() { # seconds, mode (test or long), target...
     fi
 }
 
+# Only the program and the PDF stamper it starts: the tests are left for "./dev.sh test".
 run_program() {
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j "$jobs"
-    if [ ! -x build/shell/vornhald ]; then
-        echo "The application is not built yet; the library and its tests are." >&2
-        exit 1
-    fi
+    cmake --build build -j "$jobs" --target vornhald vornhald-stamper
     exec build/shell/vornhald "$@"
 }
 

@@ -3,10 +3,12 @@
 #include "platform/VHPlatform.h"
 #include "shell/DataRoot.h"
 #include "shell/MainWindow.h"
+#include "shell/PasteGuard.h"
 #include "shell/Preferences.h"
 #include "shell/Prompts.h"
 #include "shell/QtPlatform.h"
 #include "shell/StamperLauncher.h"
+#include "views/MnemonicText.h"
 
 #include <QTabBar>
 #include <QTextStream>
@@ -16,9 +18,10 @@
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Vornhald"));
-    setApplicationDisplayName(QStringLiteral("Vornhald"));
+    // No display name: Qt would append it to every window's caption, and each caption is complete as it is.
     setDesktopFileName(QStringLiteral("vornhald"));
     setWindowIcon(programIcon());
+    installEventFilter(new PasteGuard(this));
 }
 
 QIcon Application::programIcon()
@@ -93,8 +96,7 @@ int runApplication(Application& application)
     int exitCode = 0;
     {
         MainWindow window(preferences);
-        if (!dataRoot.found())
-            window.setStartMessage(dataRoot.notFoundMessage());
+        window.setStartMessage(dataRoot.startMessage());
         window.setStartArgument(commandLine.roster);
         if (qEnvironmentVariableIsSet("VORNHALD_EXIT_AFTER_START")) {
             QObject::connect(
@@ -102,7 +104,7 @@ int runApplication(Application& application)
                 [&window] {
                     QTextStream out(stdout);
                     for (int index = 0; index < window.rosterTabs()->count(); ++index)
-                        out << "tab: " << window.rosterTabs()->tabText(index) << '\n';
+                        out << "tab: " << shownMnemonicText(window.rosterTabs()->tabText(index)) << '\n';
                     out.flush();
                     QApplication::exit(0);
                 },

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The Qt application object of Vornhald. An exception that leaves an event handler stops here: it is
-// shown with the standard exception display and the event loop goes on.
+// shown with the standard exception display and the event loop goes on. A paste with nothing to paste
+// is kept from every text field (PasteGuard).
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <vector>
 
 namespace {
 
@@ -34,25 +35,38 @@ DataRoot::Sources DataRoot::processSources(const QString& argumentDir)
 
 DataRoot DataRoot::find(const Sources& sources)
 {
-    QStringList candidates;
+    struct Candidate {
+        QString folder;
+        // How the player named the folder; empty for the places the program looks in by itself.
+        QString givenBy;
+    };
+    std::vector<Candidate> candidates;
     if (!sources.argumentDir.isEmpty())
-        candidates << sources.argumentDir;
+        candidates.push_back({sources.argumentDir, QStringLiteral("with --data-dir")});
     if (!sources.environmentDir.isEmpty())
-        candidates << sources.environmentDir;
+        candidates.push_back({sources.environmentDir, QStringLiteral("in VORNHALD_DATA_DIR")});
     if (!sources.programDir.isEmpty())
-        candidates << QDir(sources.programDir).filePath(QStringLiteral("../share/vornhald"));
+        candidates.push_back({QDir(sources.programDir).filePath(QStringLiteral("../share/vornhald")), {}});
     if (!sources.sourceTreeDir.isEmpty())
-        candidates << sources.sourceTreeDir;
-    candidates << sources.xdgDataDirs;
+        candidates.push_back({sources.sourceTreeDir, {}});
+    for (const QString& xdgDir : sources.xdgDataDirs)
+        candidates.push_back({xdgDir, {}});
 
     DataRoot root;
-    for (const QString& candidate : candidates) {
-        const QString place = QDir::cleanPath(QDir(candidate).absolutePath());
+    for (const Candidate& candidate : candidates) {
+        const QString place = QDir::cleanPath(QDir(candidate.folder).absolutePath());
         root.searched << place;
         if (holdsDataSet(place)) {
             root.rootPath = place;
             break;
         }
+        if (candidate.givenBy.isEmpty())
+            continue;
+        const QFileInfo folder(place);
+        const QString what = folder.isDir()    ? QStringLiteral("holds no game data (no xml/rulesets.xml)")
+                             : folder.exists() ? QStringLiteral("is not a folder")
+                                               : QStringLiteral("does not exist");
+        root.passedOver << QStringLiteral("The folder given %1, %2, %3.").arg(candidate.givenBy, place, what);
     }
     return root;
 }
@@ -61,4 +75,14 @@ QString DataRoot::notFoundMessage() const
 {
     return QStringLiteral("No game data found: none of these folders holds xml/rulesets.xml:\n") +
            searched.join(QLatin1Char('\n'));
+}
+
+QString DataRoot::startMessage() const
+{
+    if (!found())
+        return (passedOver + QStringList{notFoundMessage()}).join(QLatin1Char('\n'));
+    if (passedOver.isEmpty())
+        return QString();
+    return (passedOver + QStringList{QStringLiteral("Using the game data in %1.").arg(rootPath)})
+        .join(QLatin1Char('\n'));
 }

@@ -29,8 +29,14 @@ public:
     QStringList searchedPlaces() const { return searched; }
     // The one message shown when no place holds the data set.
     QString notFoundMessage() const;
+    // What the player is told at start: each folder given with --data-dir or VORNHALD_DATA_DIR that held
+    // no data set, then where the data set was found instead, or notFoundMessage. Empty when the first
+    // place asked for held it.
+    QString startMessage() const;
 
 private:
     QString rootPath;
     QStringList searched;
+    // One line per given folder that was passed over.
+    QStringList passedOver;
 };

@@ -19,6 +19,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/ToolTipDurationFilter.h"
 #include "views/GroupDefBrowser.h"
+#include "views/MnemonicText.h"
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
 
@@ -385,8 +386,8 @@ std::string MainWindow::xmlFolder() const
 
 QString MainWindow::tabCaption(const RosterDocument* doc) const
 {
-    return fromModel(doc->roster().name) + QLatin1Char('(') + fromModel(doc->roster().fieldGuide.code) +
-           QLatin1Char(')');
+    return escapeMnemonic(fromModel(doc->roster().name) + QLatin1Char('(') +
+                          fromModel(doc->roster().fieldGuide.code) + QLatin1Char(')'));
 }
 
 void MainWindow::updateTabCaption(RosterDocument* doc)

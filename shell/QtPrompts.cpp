@@ -17,12 +17,10 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
-QString messageCaption()
-{
-    return QApplication::applicationDisplayName();
-}
-
-// The confirmation boxes carry the caption the user knows from the program's questions.
+// The information boxes carry the program's title, the confirmation boxes the caption the player knows
+// from the program's questions. Both are the whole caption: the application sets no display name, which
+// Qt would append to it.
+const QString informationCaption = QStringLiteral("Vornhald");
 const QString confirmCaption = QStringLiteral("Confirm");
 
 } // namespace
@@ -30,7 +28,7 @@ const QString confirmCaption = QStringLiteral("Confirm");
 void QtPrompts::information(const QString& text)
 {
     const BusyCursorPause pause;
-    QMessageBox::information(dialogParent(), messageCaption(), text, QMessageBox::Ok);
+    QMessageBox::information(dialogParent(), informationCaption, text, QMessageBox::Ok);
 }
 
 bool QtPrompts::confirmYesNo(const QString& text)

@@ -54,6 +54,14 @@ std::optional<RosterFileCommands::Opened> RosterFileCommands::openText(const QSt
 
 std::optional<RosterFileCommands::Opened> RosterFileCommands::open(const QString& source, bool asLink)
 {
+    const QString failure =
+        asLink ? QStringLiteral("Unable to open file ") + source : QStringLiteral("Open failed");
+    // Without a data set every roster fails on its rule set; the reader's own complaint would come first.
+    if (preferences.dataRoot().isEmpty()) {
+        prompts().information(failure +
+                              QStringLiteral("\nNo game data set was found, so no roster can be read."));
+        return std::nullopt;
+    }
     Opened opened;
     VHRosterLoadResult result;
     const std::size_t reportBefore = reader.GetLoadReport().Size();
@@ -68,9 +76,7 @@ std::optional<RosterFileCommands::Opened> RosterFileCommands::open(const QString
     if (!readerMessages.isEmpty())
         prompts().information(readerMessages.join(QLatin1Char('\n')));
     if (!result.ok) {
-        const QString message =
-            asLink ? QStringLiteral("Unable to open file ") + source : QStringLiteral("Open failed");
-        prompts().information(withReason(message, result.error));
+        prompts().information(withReason(failure, result.error));
         return std::nullopt;
     }
     opened.warnings = texts(result.warnings);

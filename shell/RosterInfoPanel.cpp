@@ -4,6 +4,7 @@
 #include "model/TdCombatGroupTypes.h"
 #include "shell/Prompts.h"
 #include "shell/RosterDocument.h"
+#include "views/MnemonicText.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -189,7 +190,7 @@ void RosterInfoPanel::refresh()
     QString title;
     if (roster.name != "New Roster")
         title = fromModel(roster.name) + QLatin1Char(' ');
-    box->setTitle(title + fromModel(roster.fieldGuide.name));
+    box->setTitle(escapeMnemonic(title + fromModel(roster.fieldGuide.name)));
 
     QString line = fromModel(roster.fieldGuide.code);
     for (const std::string& tag : roster.tags) {

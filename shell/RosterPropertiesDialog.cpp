@@ -10,6 +10,7 @@
 #include "shell/PictureRow.h"
 #include "shell/Preferences.h"
 #include "shell/Prompts.h"
+#include "views/MnemonicText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -46,12 +47,6 @@ QString fromStd(const std::string& text)
 std::string toStd(const QString& text)
 {
     return text.toStdString();
-}
-
-// Buttons and radio buttons read "&" as a mnemonic; data texts are shown as they are.
-QString escapeMnemonic(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QLabel* makePictureBox(const QString& objectName, QWidget* parent)

@@ -1,5 +1,7 @@
 #include "views/CategoryButtonList.h"
 
+#include "views/MnemonicText.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,7 +69,7 @@ QPushButton* CategoryButtonList::addButton(int category, const QString& caption,
     if (category < 0 || category >= categoryCount())
         return nullptr;
     Category& target = categories[static_cast<std::size_t>(category)];
-    auto* button = new QPushButton(caption);
+    auto* button = new QPushButton(escapeMnemonic(caption));
     button->setProperty(ValueProperty, value);
     button->setToolTip(caption);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

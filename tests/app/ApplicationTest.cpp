@@ -1,5 +1,5 @@
 // The application object: an exception that leaves an event handler is shown with the standard exception
-// display, and the event loop goes on; the program's windows carry its own icon.
+// display, and the event loop goes on; the program's windows carry its own icon and their own captions.
 
 #include "shell/Application.h"
 
@@ -28,6 +28,7 @@ class ApplicationTest : public QObject {
 private slots:
     void exceptionOfAHandlerIsShownAndTheLoopGoesOn();
     void windowsCarryTheProgramsIcon();
+    void nothingIsAppendedToTheCaptions();
 };
 
 void ApplicationTest::exceptionOfAHandlerIsShownAndTheLoopGoesOn()
@@ -49,6 +50,17 @@ void ApplicationTest::windowsCarryTheProgramsIcon()
     QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).alpha(), 255);
     QWidget window;
     QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+void ApplicationTest::nothingIsAppendedToTheCaptions()
+{
+    // Qt appends a display name of the application's own to every window caption; without one the
+    // display name is just the application name.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vornhald"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(QStringLiteral("Vornhald"));
+    QCOMPARE(displayName, QStringLiteral("probe"));
 }
 
 int main(int argc, char** argv)

@@ -13,6 +13,8 @@ private slots:
     void firstPlaceHoldingTheDataSetWins_data();
     void firstPlaceHoldingTheDataSetWins();
     void noPlaceGivesOneMessageNamingThemAll();
+    void givenFolderWithoutDataIsReportedAndTheSearchGoesOn_data();
+    void givenFolderWithoutDataIsReportedAndTheSearchGoesOn();
 
 private:
     // A folder with xml/rulesets.xml under it (withData) or only an empty xml/ folder.
@@ -89,6 +91,78 @@ void DataRootTest::noPlaceGivesOneMessageNamingThemAll()
     for (const QString& place : root.searchedPlaces())
         QVERIFY2(message.contains(place), qPrintable(place));
     QVERIFY(message.contains(QStringLiteral("xml/rulesets.xml")));
+}
+
+void DataRootTest::givenFolderWithoutDataIsReportedAndTheSearchGoesOn_data()
+{
+    // What the --data-dir folder and the VORNHALD_DATA_DIR folder are: "data", "empty" (no
+    // xml/rulesets.xml), "missing", "file" or "none" (not given). The XDG folder holds the data set unless
+    // xdgData is false. In the expected lines %a, %e and %x stand for the three folders.
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<bool>("xdgData");
+    QTest::addColumn<QStringList>("expected");
+    const QString noData = QStringLiteral("holds no game data (no xml/rulesets.xml).");
+    QTest::newRow("a given folder with the data set says nothing") << "data"
+                                                                   << "empty" << true << QStringList();
+    QTest::newRow("no folder given says nothing") << "none"
+                                                  << "none" << true << QStringList();
+    QTest::newRow("an empty --data-dir")
+        << "empty"
+        << "none" << true
+        << QStringList{"The folder given with --data-dir, %a, " + noData, "Using the game data in %x."};
+    QTest::newRow("a missing VORNHALD_DATA_DIR")
+        << "none"
+        << "missing" << true
+        << QStringList{"The folder given in VORNHALD_DATA_DIR, %e, does not exist.",
+                       "Using the game data in %x."};
+    QTest::newRow("both given, a file and an empty folder")
+        << "file"
+        << "empty" << true
+        << QStringList{"The folder given with --data-dir, %a, is not a folder.",
+                       "The folder given in VORNHALD_DATA_DIR, %e, " + noData, "Using the game data in %x."};
+    QTest::newRow("no data set anywhere")
+        << "empty"
+        << "none" << false
+        << QStringList{"The folder given with --data-dir, %a, " + noData,
+                       "No game data found: none of these folders holds xml/rulesets.xml:", "%a", "%x"};
+}
+
+void DataRootTest::givenFolderWithoutDataIsReportedAndTheSearchGoesOn()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, environment);
+    QFETCH(bool, xdgData);
+    QFETCH(QStringList, expected);
+    QTemporaryDir scratch;
+    const auto given = [&](const QString& kind, const QString& name) {
+        if (kind == QLatin1String("none"))
+            return QString();
+        if (kind == QLatin1String("missing"))
+            return scratch.filePath(name);
+        if (kind == QLatin1String("file")) {
+            QFile file(scratch.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write a scratch file");
+            return file.fileName();
+        }
+        return makePlace(scratch, name, kind == QLatin1String("data"));
+    };
+    DataRoot::Sources sources;
+    sources.argumentDir = given(argument, QStringLiteral("argument"));
+    sources.environmentDir = given(environment, QStringLiteral("environment"));
+    sources.xdgDataDirs = {makePlace(scratch, QStringLiteral("xdg"), xdgData)};
+
+    const DataRoot root = DataRoot::find(sources);
+    QCOMPARE(root.found(), xdgData || argument == QLatin1String("data"));
+    QStringList lines;
+    for (QString line : expected) {
+        line.replace(QStringLiteral("%a"), QDir::cleanPath(sources.argumentDir));
+        line.replace(QStringLiteral("%e"), QDir::cleanPath(sources.environmentDir));
+        line.replace(QStringLiteral("%x"), QDir::cleanPath(sources.xdgDataDirs.first()));
+        lines << line;
+    }
+    QCOMPARE(root.startMessage(), lines.join(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(DataRootTest)

@@ -25,7 +25,7 @@ public:
     bool start(const QString& argument = QString())
     {
         preferences.load();
-        preferences.setDataRoot(AppTestSupport::gameDataDir());
+        preferences.setDataRoot(dataRoot);
         window = std::make_unique<MainWindow>(preferences);
         window->setStartArgument(argument);
         window->show();
@@ -46,6 +46,8 @@ public:
             prompts.presets.removeAt(presetEntry);
     }
 
+    // The data root the program found; empty as when no place held a data set.
+    QString dataRoot = AppTestSupport::gameDataDir();
     AppTestSupport::TempSettingsStore store;
     ScriptedPrompts prompts;
     Preferences preferences;

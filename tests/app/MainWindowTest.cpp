@@ -12,6 +12,7 @@
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -33,6 +34,15 @@ namespace {
 
 const QString legalRoster = QStringLiteral("e2e/legal-ac-cl/roster.vhr");
 const QString legalCaption = QStringLiteral("Cinder Legion(AC-CL)");
+
+// The text a widget shows, as the accessibility tools read it: a mnemonic marker "&" is not shown.
+QString shownText(QObject* widget, int child = -1)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(widget);
+    if (shown != nullptr && child >= 0)
+        shown = shown->child(child);
+    return shown != nullptr ? shown->text(QAccessible::Name) : QString();
+}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -59,6 +69,9 @@ private slots:
     void kitbagPreferenceIsAppliedAtStart();
     void busyCursorIsNeverOnWhileTheUserIsAsked();
     void gridAndWeaponsTableShowTheirTextsWhole();
+    void withoutADataSetOpeningSaysSoOnce_data();
+    void withoutADataSetOpeningSaysSoOnce();
+    void namesShowAsTyped();
 };
 
 void MainWindowTest::emptyStoreOffersAboutThenSettings()
@@ -503,6 +516,63 @@ void MainWindowTest::gridAndWeaponsTableShowTheirTextsWhole()
                      qPrintable(cell));
         }
     }
+}
+
+void MainWindowTest::withoutADataSetOpeningSaysSoOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File > Open Roster") << "file";
+    QTest::newRow("From URL") << "link";
+    QTest::newRow("the command line") << "argument";
+}
+
+void MainWindowTest::withoutADataSetOpeningSaysSoOnce()
+{
+    QFETCH(QString, how);
+    const QString roster = AppTestSupport::fixturePath(legalRoster);
+    QString link;
+    if (how == QLatin1String("link")) {
+        MainWindowHarness source;
+        QVERIFY(source.start(roster));
+        source.prompts.log.clear();
+        source.window->copyLinkAction()->trigger();
+        link = QGuiApplication::clipboard()->text();
+    }
+
+    MainWindowHarness harness;
+    harness.dataRoot.clear();
+    QVERIFY(harness.start(how == QLatin1String("argument") ? roster : QString()));
+    QString failure = QStringLiteral("Unable to open file ") + roster;
+    if (how == QLatin1String("file")) {
+        harness.openFixture(legalRoster);
+        failure = QStringLiteral("Open failed");
+    } else if (how == QLatin1String("link")) {
+        harness.prompts.inputs.enqueue(link);
+        harness.window->fromUrlAction()->trigger();
+        harness.prompts.log.removeFirst();
+        failure = QStringLiteral("Unable to open file ") + link;
+    }
+    QCOMPARE(
+        harness.prompts.log,
+        QStringList{failure + QStringLiteral("\nNo game data set was found, so no roster can be read.")});
+    QCOMPARE(harness.window->rosterCount(), 0);
+}
+
+void MainWindowTest::namesShowAsTyped()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    harness.prompts.inputs.enqueue(QStringLiteral("Salt & Steel"));
+    window.infoPanel()->renameRoster();
+    QCOMPARE(shownText(window.rosterTabs(), 0), QStringLiteral("Salt & Steel(AC-CL)"));
+    QVERIFY(shownText(window.infoPanel()->rosterBox()).startsWith(QStringLiteral("Salt & Steel ")));
+
+    // The tabs made anew show it the same.
+    window.updateViews(-1);
+    QCOMPARE(shownText(window.rosterTabs(), 0), QStringLiteral("Salt & Steel(AC-CL)"));
+    QCOMPARE(window.currentDocument()->roster().name, std::string("Salt & Steel"));
 }
 
 QTEST_MAIN(MainWindowTest)

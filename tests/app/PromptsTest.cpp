@@ -33,14 +33,18 @@ void PromptsTest::informationShowsTheText()
 {
     QtPrompts applicationPrompts;
     QString shownText;
-    whenModalShown([&shownText](QWidget* shown) {
+    QString caption;
+    whenModalShown([&shownText, &caption](QWidget* shown) {
         auto* box = qobject_cast<QMessageBox*>(shown);
         QVERIFY(box);
         shownText = box->text();
+        caption = box->windowTitle();
         box->button(QMessageBox::Ok)->click();
     });
     applicationPrompts.information(QStringLiteral("Save failed"));
     QCOMPARE(shownText, QStringLiteral("Save failed"));
+    // The program's title, whatever the application object is called.
+    QCOMPARE(caption, QStringLiteral("Vornhald"));
 }
 
 void PromptsTest::confirmations_data()
@@ -66,6 +70,7 @@ void PromptsTest::confirmations()
     whenModalShown([button, &buttonCount](QWidget* shown) {
         auto* box = qobject_cast<QMessageBox*>(shown);
         QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
         QCOMPARE(box->text(), QStringLiteral("Overwrite?"));
         buttonCount = int(box->buttons().size());
         box->button(QMessageBox::StandardButton(button))->click();
