@@ -170,8 +170,10 @@ run_program() {
 run_benchmarks() {
     configure build -DCMAKE_BUILD_TYPE=Release
     cmake --build build -j "$jobs"
+    # A benchmark that fails stops the run with its status.
     for bench in build/bench/*_bench; do
-        [ -x "$bench" ] && "$bench"
+        [ -x "$bench" ] || continue
+        "$bench"
     done
 }
 
