@@ -1,8 +1,12 @@
 #include "roster/RosterEdits.h"
 
+#include "data/VHXMLTranslator.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
 #include "roster/ChosenOptions.h"
+#include "roster/LoadReportMark.h"
+#include "roster/RosterRebuild.h"
+#include "roster/RosterSetup.h"
 #include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
@@ -37,6 +41,15 @@ RosterEdits::Result Changed(const std::string& groupId)
     result.ok = true;
     result.changedGroups.push_back(groupId);
     return result;
+}
+
+// The tags the set-up gives the roster (see ApplySetup).
+std::set<std::string> SetupTags(const RosterSetup& setup, const Roster& roster)
+{
+    if (!setup.rosterOption.empty()) {
+        return {setup.rosterOption};
+    }
+    return roster.fieldGuide.tags.empty() ? std::set<std::string>() : roster.tags;
 }
 
 } // namespace
@@ -289,4 +302,64 @@ RosterEdits::Result RosterEdits::SetPL(int pl)
 {
     roster.pl = pl;
     return RejudgeAll();
+}
+
+RosterEdits::Result RosterEdits::ApplySetup(const RosterSetup& setup, VHXMLTranslator& reader)
+{
+    Result result;
+    if (setup.ruleset != roster.fieldGuide.ruleset || setup.fieldGuideCode != roster.fieldGuide.code) {
+        VHLoadEntry refusal;
+        refusal.element = "field guide " + setup.fieldGuideCode;
+        refusal.reason = "an open roster keeps its army; it cannot move to field guide \"" +
+                         setup.fieldGuideCode + "\" of rule set \"" + setup.ruleset + "\"";
+        result.reasons.push_back(std::move(refusal));
+        return result;
+    }
+    const std::set<std::string> tags = SetupTags(setup, roster);
+    const bool rebuild = setup.extensions != roster.extensions || tags != roster.tags;
+    const bool limitsChanged = setup.tvLimit != roster.GetTVLimit() || setup.pl != roster.pl;
+    // The field guide is built before anything changes, so that a refusal leaves the roster as it was.
+    FieldGuide fieldGuide;
+    if (rebuild) {
+        const LoadReportMark mark(reader);
+        if (!reader.BuildFieldGuide(setup.ruleset, setup.fieldGuideCode, setup.extensions, tags,
+                                    fieldGuide)) {
+            result.reasons = mark.EntriesSince();
+            return result;
+        }
+    }
+    result.ok = true;
+    if (setup.name != roster.name) {
+        SetRosterName(setup.name);
+        result.setupChanged = true;
+    }
+    if (rebuild) {
+        // The rebuild chooses every option again under the new limits.
+        roster.SetTVLimit(setup.tvLimit);
+        roster.pl = setup.pl;
+        RosterRebuild::Result rebuilt =
+            RosterRebuild::OnFieldGuide(roster, fieldGuide, setup.extensions, tags);
+        result.setupChanged = true;
+        result.groupListChanged = true;
+        result.fieldGuideChanged = true;
+        for (const CombatGroup& group : roster.combatGroups) {
+            result.changedGroups.push_back(group.id);
+        }
+        result.dropped = std::move(rebuilt.dropped);
+        result.warnings = std::move(rebuilt.warnings);
+    } else if (limitsChanged) {
+        // Both limits are in place before the groups are judged, so that each is judged once, under both.
+        roster.SetTVLimit(setup.tvLimit);
+        const Result judged = SetPL(setup.pl);
+        result.setupChanged = true;
+        result.changedGroups = judged.changedGroups;
+        result.fieldGuideChanged = judged.fieldGuideChanged;
+        result.dropped = judged.dropped;
+        for (const DroppedOption& option : result.dropped) {
+            if (const CombatGroup* group = FindGroup(roster, option.groupId)) {
+                result.warnings.push_back(option.Describe(*group));
+            }
+        }
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/VHLoadReport.h"
 #include "roster/DroppedOption.h"
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 
 class GroupDef;
 class Roster;
+class VHXMLTranslator;
+struct RosterSetup;
 
 // The one way the application changes a roster: every edit finds its group by id and its unit by
 // position, runs the rebuilds the rules ask for, keeps `groupsById` in step and says what changed. A view
@@ -32,6 +35,14 @@ public:
         // For adding and duplicating: the new group's id.
         std::string newGroupId;
         std::vector<DroppedOption> dropped;
+        // For a set-up: the roster's own values changed (its name, limits, extensions or tags); false
+        // when the set-up was the roster's own.
+        bool setupChanged = false;
+        // For a set-up: one sentence for each group the rebuild removed and each option it or the
+        // judging dropped, in roster order, as the player is told.
+        std::vector<std::string> warnings;
+        // For a refused set-up: why, with what the data reader reported on the way.
+        std::vector<VHLoadEntry> reasons;
     };
 
     explicit RosterEdits(Roster& roster) : roster(roster) {}
@@ -66,6 +77,14 @@ public:
     // The TV limit and the PL re-judge every group.
     Result SetTVLimit(int tvLimit);
     Result SetPL(int pl);
+    // Gives the roster the set-up. Its army stays: a set-up naming another rule set or field guide is
+    // refused. Other extensions or another roster option rebuild every group on the field guide the
+    // reader builds for them (RosterRebuild), under the set-up's limits; other limits alone judge every
+    // group again, once; a name alone rebuilds nothing. A set-up equal to the roster's own changes nothing
+    // and reports no change. Without a roster option the roster keeps its tags while its field guide
+    // offers options (a file may bring tags that are none of them) and holds none when it offers none.
+    // Refused (ok false, the roster untouched, reasons saying why) when the field guide cannot be built.
+    Result ApplySetup(const RosterSetup& setup, VHXMLTranslator& reader);
 
     // Rebuilds the group at groupIndex of the roster's display order and answers the chosen options the
     // rebuild let go, compared by position. fieldGuideChanged (when given) is set when the rebuild

@@ -7,6 +7,7 @@
 #include "shell/CatalogueTableModel.h"
 #include "shell/CatalogueTables.h"
 #include "shell/DatacardClipboardTable.h"
+#include "shell/GameData.h"
 #include "shell/Prompts.h"
 
 #include <QClipboard>
@@ -72,8 +73,7 @@ void fitColumns(QTableView* view)
 
 } // namespace
 
-DataFilesDialog::DataFilesDialog(VHXMLTranslator& reader, Preferences& prefs, QWidget* parent)
-    : QDialog(parent), reader(reader), preferences(prefs)
+DataFilesDialog::DataFilesDialog(GameData& data, QWidget* parent) : QDialog(parent), gameData(data)
 {
     setObjectName(QStringLiteral("DataFilesDialog"));
     setWindowTitle(tr("Datafiles"));
@@ -151,7 +151,7 @@ template <typename Fill> void DataFilesDialog::runFill(const QString& what, Fill
 void DataFilesDialog::fillDatacards()
 {
     runFill(tr("datacards"), [this] {
-        datacards->setTable(CatalogueTables::datacards(reader.GetAllDatacards()));
+        datacards->setTable(CatalogueTables::datacards(gameData.reader().GetAllDatacards()));
         fitColumns(tabs->findChild<QTableView*>(QStringLiteral("datacardTable")));
     });
 }
@@ -159,7 +159,7 @@ void DataFilesDialog::fillDatacards()
 void DataFilesDialog::fillWeapons()
 {
     runFill(tr("weapons"), [this] {
-        weapons->setTable(CatalogueTables::weapons(reader.GetAllWeapons()));
+        weapons->setTable(CatalogueTables::weapons(gameData.reader().GetAllWeapons()));
         fitColumns(tabs->findChild<QTableView*>(QStringLiteral("weaponTable")));
     });
 }
@@ -167,7 +167,7 @@ void DataFilesDialog::fillWeapons()
 void DataFilesDialog::fillPerks()
 {
     runFill(tr("perks and flaws"), [this] {
-        perks->setTable(CatalogueTables::perks(reader.GetAllPerks()));
+        perks->setTable(CatalogueTables::perks(gameData.reader().GetAllPerks()));
         fitColumns(tabs->findChild<QTableView*>(QStringLiteral("perkTable")));
     });
 }
@@ -203,7 +203,7 @@ Roster DataFilesDialog::allDatacardsRoster(VHXMLTranslator& reader)
 void DataFilesDialog::exportAllDatacards()
 {
     std::optional<Roster> scratch;
-    runFill(tr("datacards"), [this, &scratch] { scratch = allDatacardsRoster(reader); });
+    runFill(tr("datacards"), [this, &scratch] { scratch = allDatacardsRoster(gameData.reader()); });
     if (scratch)
         emit exportPdfRequested(*scratch);
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class CatalogueTableModel;
-class Preferences;
+class GameData;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -22,7 +22,7 @@ class DataFilesDialog : public QDialog {
 public:
     enum Tab { DatacardsTab = 0, WeaponsTab = 1, PerksTab = 2 };
 
-    DataFilesDialog(VHXMLTranslator& reader, Preferences& prefs, QWidget* parent = nullptr);
+    explicit DataFilesDialog(GameData& data, QWidget* parent = nullptr);
     ~DataFilesDialog() override;
 
     // Shows the window, filling the tables when it was hidden; brings it to the front when it is shown.
@@ -55,8 +55,7 @@ private:
     // it was.
     template <typename Fill> void runFill(const QString& what, Fill fill);
 
-    VHXMLTranslator& reader;
-    Preferences& preferences;
+    GameData& gameData;
     QTabWidget* tabs = nullptr;
     CatalogueTableModel* datacards = nullptr;
     CatalogueTableModel* weapons = nullptr;

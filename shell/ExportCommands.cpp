@@ -4,6 +4,7 @@
 #include "model/Roster.h"
 #include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
+#include "shell/GameData.h"
 #include "shell/Prompts.h"
 #include "shell/StamperLauncher.h"
 
@@ -49,7 +50,9 @@ std::string toPath(const QString& path)
 
 } // namespace
 
-ExportCommands::ExportCommands(QObject* parent) : QObject(parent), launcher(new StamperLauncher(this)) {}
+ExportCommands::ExportCommands(GameData& data, QObject* parent)
+    : QObject(parent), gameData(data), launcher(new StamperLauncher(this))
+{}
 
 QString ExportCommands::askFileName(const Roster& roster, const QString& extension)
 {
@@ -87,8 +90,8 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
         !prompts().confirmOkCancel(overwriteQuestion))
         return;
 
-    VHFileHandler handler(toPath(dataFolder));
-    handler.SetExportEnvironment(exportEnvironment);
+    VHFileHandler handler(gameData.dataFolder());
+    handler.SetExportEnvironment(gameData.exportEnvironment());
     ExportResult result;
     {
         TAutoHourglass busy;
@@ -96,8 +99,8 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
             BusyPause pause;
             return prompts().confirmYesNo(upgradeQuestion);
         };
-        result =
-            handler.ExportHtml(roster, toPath(documentPath), reader, style.toStdString(), confirmUpgrade);
+        result = handler.ExportHtml(roster, toPath(documentPath), &gameData.reader(), style.toStdString(),
+                                    confirmUpgrade);
     }
     if (!result.ok) {
         showFailure(result);
@@ -116,15 +119,15 @@ void ExportCommands::exportPdf(const Roster& roster)
     if (replaceExisting && !prompts().confirmOkCancel(overwriteQuestion))
         return;
 
-    VHFileHandler handler(toPath(dataFolder));
-    VHExportEnvironment environment = exportEnvironment;
+    VHFileHandler handler(gameData.dataFolder());
+    VHExportEnvironment environment = gameData.exportEnvironment();
     if (environment.stamperProgram.empty())
         environment.stamperProgram = toPath(StamperLauncher::findStamper());
     handler.SetExportEnvironment(environment);
     ExportResult result;
     {
         TAutoHourglass busy;
-        result = handler.ExportPdf(&roster, toPath(pdfPath), reader, replaceExisting);
+        result = handler.ExportPdf(&roster, toPath(pdfPath), &gameData.reader(), replaceExisting);
     }
     if (!result.ok) {
         showFailure(result);

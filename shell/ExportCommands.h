@@ -1,30 +1,23 @@
 #pragma once
 
-#include "files/VHExportEnvironment.h"
-
 #include <QObject>
 #include <QString>
 #include <string>
 #include <vector>
 
 struct ExportResult;
+class GameData;
 class Roster;
 class StamperLauncher;
-class VHDataCatalog;
 
 // The HTML and PDF export commands of the Roster menu: the save dialog, the overwrite question, the
 // export itself, the messages, the browser and the PDF stamper. The library writes the files; these
-// commands talk to the player around it and hold the busy cursor only while the work runs.
+// commands talk to the player around it and hold the busy cursor only while the work runs. The data
+// folder, the reader and the export settings are those of the game data at the time of the export.
 class ExportCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ExportCommands(QObject* parent = nullptr);
-
-    // What every export needs; the main window sets them whenever the preferences are applied.
-    void setDataFolder(const QString& folder) { dataFolder = folder; }
-    void setReader(VHDataCatalog* catalog) { reader = catalog; }
-    void setEnvironment(const VHExportEnvironment& environment) { exportEnvironment = environment; }
-    const VHExportEnvironment& environment() const { return exportEnvironment; }
+    explicit ExportCommands(GameData& data, QObject* parent = nullptr);
 
     // style: "full", "short" or "short no pics". Nothing without a roster.
     void exportHtml(const Roster* roster, const QString& style);
@@ -39,8 +32,6 @@ private:
     void showWarnings(const std::vector<std::string>& warnings);
     void showFailure(const ExportResult& result);
 
-    QString dataFolder;
-    VHDataCatalog* reader = nullptr;
-    VHExportEnvironment exportEnvironment;
+    GameData& gameData;
     StamperLauncher* launcher;
 };

@@ -3,8 +3,9 @@
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
-#include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
+#include "roster/NewRoster.h"
+#include "roster/RosterSetup.h"
 #include "shell/AboutDialog.h"
 #include "shell/Application.h"
 #include "shell/DataFilesDialog.h"
@@ -47,11 +48,6 @@ const QString MainWindow::caption = QStringLiteral("Vornhald V0.54");
 
 namespace {
 
-std::string toPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 QString fromModel(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -63,17 +59,13 @@ void showWarnings(const QStringList& warnings)
         prompts().information(warnings.join(QLatin1Char('\n')));
 }
 
-// What a load of the data set skipped, once: the messages the player is told of at once, then every entry.
-void showLoadReport(const VHLoadReport& report)
+// The message first, then what the data reader said on the way, a reason a line.
+QString withReasons(const QString& message, const std::vector<VHLoadEntry>& reasons)
 {
-    if (report.Empty())
-        return;
-    QStringList lines;
-    for (const std::string& message : report.Messages())
-        lines << fromModel(message);
-    if (report.Size() > report.Messages().size())
-        lines << fromModel(report.ToText()).trimmed();
-    prompts().information(lines.join(QLatin1Char('\n')));
+    QString text = message;
+    for (const VHLoadEntry& entry : reasons)
+        text += QLatin1Char('\n') + fromModel(entry.reason);
+    return text;
 }
 
 QToolButton* commandButton(QAction* action, QStyle::StandardPixmap icon, QWidget* parent)
@@ -90,7 +82,7 @@ QToolButton* commandButton(QAction* action, QStyle::StandardPixmap icon, QWidget
 } // namespace
 
 MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
-    : QMainWindow(parent), preferences(prefs), translator(std::string()), exports(new ExportCommands(this))
+    : QMainWindow(parent), preferences(prefs), game(caption), exports(new ExportCommands(game, this))
 {
     setWindowTitle(caption);
     setObjectName(QStringLiteral("mainWindow"));
@@ -352,15 +344,13 @@ void MainWindow::startUp()
 void MainWindow::applySettings()
 {
     grid->setOptionsOnLeft(preferences.moveOptionsLeft());
-    const VHImageFolders folders = preferences.imageFolders();
-    translator.SetImageFolders(folders);
-    if (!preferences.dataRoot().isEmpty() && translator.GetDataPath() != xmlFolder()) {
-        {
-            TAutoHourglass busy;
-            translator.SetDataPath(xmlFolder());
-        }
-        showLoadReport(translator.GetLoadReport());
+    // What a new load of the data set skipped is told once, after the load.
+    if (game.apply(preferences)) {
+        const QString report = game.loadReportText();
+        if (!report.isEmpty())
+            prompts().information(report);
     }
+    const VHImageFolders& folders = game.imageFolders();
     grid->setShowUnavailableOptions(preferences.showUnavailableOptions());
     grid->setShowOptionCode(preferences.showOptionCode());
     grid->setImageFolders(folders);
@@ -369,19 +359,11 @@ void MainWindow::applySettings()
     info->setImageFolders(folders);
     dataFiles->setText(preferences.useKB5() ? QStringLiteral("Using Kitbag 5 Threat Values")
                                             : QStringLiteral("Using Normal (Official) Threat Values"));
-    exports->setDataFolder(QString::fromStdString(xmlFolder()));
-    exports->setReader(&translator);
-    exports->setEnvironment(preferences.exportEnvironment(caption));
     // Every tool tip of the application stays up for five seconds.
     if (toolTips == nullptr) {
         toolTips = new ToolTipDurationFilter(5000, this);
     }
     qApp->installEventFilter(toolTips);
-}
-
-std::string MainWindow::xmlFolder() const
-{
-    return toPath(preferences.xmlDir());
 }
 
 QString MainWindow::tabCaption(const RosterDocument* doc) const
@@ -460,29 +442,49 @@ void MainWindow::addDocument(Roster roster, const QString& fileName)
 RosterPropertiesDialog* MainWindow::propertiesDialog()
 {
     if (!properties)
-        properties = new RosterPropertiesDialog(translator, preferences, this);
+        properties = new RosterPropertiesDialog(game, this);
     return properties;
 }
 
 DataFilesDialog* MainWindow::dataFilesDialog()
 {
     if (!dataFilesBrowser) {
-        dataFilesBrowser = new DataFilesDialog(translator, preferences, this);
+        dataFilesBrowser = new DataFilesDialog(game, this);
         connect(dataFilesBrowser, &DataFilesDialog::exportPdfRequested, this,
                 [this](const Roster& scratch) { run([this, &scratch] { exports->exportPdf(scratch); }); });
     }
     return dataFilesBrowser;
 }
 
+std::optional<Roster> MainWindow::askNewRoster()
+{
+    std::optional<Roster> made;
+    // The roster is built while the dialog is still open, so that an army the data cannot build keeps
+    // the player's entries on screen.
+    const auto build = [this, &made](const RosterSetup& setup) {
+        NewRosterResult built = NewRoster(setup, game.reader());
+        if (!built.ok) {
+            prompts().information(withReasons(QStringLiteral("The army could not be built."), built.reasons));
+            return false;
+        }
+        if (!built.note.empty())
+            prompts().information(fromModel(built.note));
+        made = std::move(built.roster);
+        return true;
+    };
+    propertiesDialog()->execute(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster, FieldGuide(), build);
+    return made;
+}
+
 void MainWindow::newRoster()
 {
-    Roster roster;
-    if (!propertiesDialog()->execute(roster, RosterPropertiesDialog::Mode::NewRoster)) {
+    std::optional<Roster> roster = askNewRoster();
+    if (!roster) {
         // A cancelled new roster leaves the tab that was selected.
         updateViews(-1);
         return;
     }
-    addDocument(std::move(roster), QString());
+    addDocument(std::move(*roster), QString());
     // A new roster exists nowhere but here until it is saved.
     documents.back()->setModified(true);
     updateViews(rosterCount() - 1);
@@ -493,13 +495,14 @@ void MainWindow::newAllyRoster()
     const RosterDocument* parent = selectedDocument();
     if (!parent)
         return;
-    Roster roster;
-    roster.parentId = parent->roster().id;
-    if (!propertiesDialog()->execute(roster, RosterPropertiesDialog::Mode::NewRoster)) {
+    const std::string parentId = parent->roster().id;
+    std::optional<Roster> roster = askNewRoster();
+    if (!roster) {
         updateViews(-1);
         return;
     }
-    addDocument(std::move(roster), QString());
+    roster->parentId = parentId;
+    addDocument(std::move(*roster), QString());
     documents.back()->setModified(true);
     updateViews(rosterCount() - 1);
 }
@@ -508,15 +511,20 @@ void MainWindow::editProperties()
 {
     if (!current)
         return;
-    Roster edited = current->roster();
-    // OK without a change leaves the roster, its groups and its saved state alone.
-    if (propertiesDialog()->execute(edited, RosterPropertiesDialog::Mode::EditRoster) &&
-        propertiesDialog()->rosterChanged()) {
-        current->replaceRoster(std::move(edited));
-        const QStringList dropped = propertiesDialog()->droppedOptions();
-        if (!dropped.isEmpty())
-            prompts().information(dropped.join(QLatin1Char('\n')));
-    }
+    RosterDocument* edited = current;
+    // The set-up is applied while the dialog is still open, so that one the data cannot build keeps the
+    // player's entries on screen. OK without a change leaves the roster and its saved state alone.
+    const auto apply = [this, edited](const RosterSetup& setup) {
+        const RosterEdits::Result applied = edited->applySetup(setup, game.reader());
+        if (!applied.ok) {
+            prompts().information(withReasons(
+                QStringLiteral("The army could not be built again with these extensions and roster options."),
+                applied.reasons));
+        }
+        return applied.ok;
+    };
+    propertiesDialog()->execute(RosterSetup::Of(edited->roster()), RosterPropertiesDialog::Mode::EditRoster,
+                                edited->roster().fieldGuide, apply);
     updateViews(-1);
 }
 
@@ -554,8 +562,7 @@ void MainWindow::openRoster()
 
 bool MainWindow::openRosterFile(const QString& path)
 {
-    std::optional<RosterFileCommands::Opened> opened =
-        RosterFileCommands(translator, preferences).openFile(path);
+    std::optional<RosterFileCommands::Opened> opened = RosterFileCommands(game).openFile(path);
     if (!opened)
         return false;
     addDocument(std::move(opened->roster), QFileInfo(path).absoluteFilePath());
@@ -566,8 +573,7 @@ bool MainWindow::openRosterFile(const QString& path)
 
 bool MainWindow::openRosterText(const QString& text)
 {
-    std::optional<RosterFileCommands::Opened> opened =
-        RosterFileCommands(translator, preferences).openText(text);
+    std::optional<RosterFileCommands::Opened> opened = RosterFileCommands(game).openText(text);
     if (!opened)
         return false;
     // A roster read from a file keeps the file, so that Save writes it in place.
@@ -613,7 +619,7 @@ void MainWindow::saveAs()
 
 bool MainWindow::saveRosterTo(const QString& path)
 {
-    if (!current || !RosterFileCommands(translator, preferences).save(current->roster(), path))
+    if (!current || !RosterFileCommands(game).save(current->roster(), path))
         return false;
     current->setModified(false);
     return true;
@@ -626,7 +632,7 @@ void MainWindow::exportForum()
     // One dialog for the run: the flavour the player picked stays picked.
     if (!forumDialog)
         forumDialog = new ForumExportDialog(this);
-    forumDialog->execute(current->roster(), preferences.exportEnvironment(caption));
+    forumDialog->execute(current->roster(), game.exportEnvironment());
 }
 
 void MainWindow::exportHtml(const QString& style)
@@ -645,8 +651,8 @@ void MainWindow::copyLink()
 {
     if (!current)
         return;
-    VHFileHandler handler(xmlFolder(), preferences.imageFolders());
-    handler.SetExportEnvironment(preferences.exportEnvironment(caption));
+    VHFileHandler handler(game.dataFolder(), game.imageFolders());
+    handler.SetExportEnvironment(game.exportEnvironment());
     // A roster the link reader would refuse gets no link; the clipboard keeps what it held.
     if (const std::string fault = handler.LinkFault(&current->roster()); !fault.empty()) {
         prompts().information(fromModel(fault));

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "data/VHXMLTranslator.h"
+#include "shell/GameData.h"
 #include "shell/ViewRefresh.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DataFilesDialog;
@@ -25,9 +26,9 @@ class RosterGrid;
 class RosterInfoPanel;
 class RosterPropertiesDialog;
 
-// The main window: owner of the open rosters (one RosterDocument per tab) and of the one game data
-// reader, frame of the information panel, the group-definition browser and the roster grid, and home of
-// the roster commands of the menus and buttons.
+// The main window: owner of the open rosters (one RosterDocument per tab) and of the game data, frame of
+// the information panel, the group-definition browser and the roster grid, and home of the roster
+// commands of the menus and buttons.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,7 +50,7 @@ public:
     RosterDocument* currentDocument() const { return current; }
     // The roster of the selected tab; nullptr when no tab is selected.
     RosterDocument* selectedDocument() const;
-    VHXMLTranslator& reader() { return translator; }
+    GameData& gameData() { return game; }
     ExportCommands* exportCommands() const { return exports; }
 
     QTabBar* rosterTabs() const { return tabs; }
@@ -85,7 +86,7 @@ public:
 
     // Brings the views in line with the rosters and selects the tab at index (-1 keeps the selected one).
     void updateViews(int index);
-    // Applies the preferences to the window, the views and the data reader.
+    // Applies the preferences to the game data, the window and the views.
     void applySettings();
 
 signals:
@@ -112,6 +113,8 @@ private:
     void newRoster();
     // A new roster made for the selected one: its parent id is the selected roster's id.
     void newAllyRoster();
+    // The roster the properties dialog sets up in new mode; nothing when the player cancelled.
+    std::optional<Roster> askNewRoster();
     void editProperties();
     void closeRoster();
     void openRoster();
@@ -129,11 +132,10 @@ private:
 
     RosterPropertiesDialog* propertiesDialog();
     DataFilesDialog* dataFilesDialog();
-    std::string xmlFolder() const;
 
     ToolTipDurationFilter* toolTips = nullptr;
     Preferences& preferences;
-    VHXMLTranslator translator;
+    GameData game;
     std::vector<std::unique_ptr<RosterDocument>> documents;
     RosterDocument* current = nullptr;
     bool firstShow = true;

@@ -1,6 +1,7 @@
 #include "shell/RosterDocument.h"
 
 #include "model/GroupDef.h"
+#include "roster/RosterSetup.h"
 
 #include <utility>
 
@@ -133,6 +134,34 @@ void RosterDocument::setDescription(const QString& description)
         return;
     RosterEdits(rosterValue).SetDescription(text);
     setModified(true);
+}
+
+RosterEdits::Result RosterDocument::applySetup(const RosterSetup& setup, VHXMLTranslator& reader)
+{
+    const std::string nameBefore = rosterValue.name;
+    const RosterEdits::Result result = RosterEdits(rosterValue).ApplySetup(setup, reader);
+    if (!result.ok || !result.setupChanged)
+        return result;
+    setModified(true);
+    if (result.groupListChanged) {
+        emit groupsReset();
+    } else {
+        for (const std::string& groupId : result.changedGroups)
+            emit groupChanged(QString::fromStdString(groupId));
+    }
+    if (result.fieldGuideChanged)
+        emit fieldGuideChanged();
+    emit totalsChanged();
+    if (rosterValue.name != nameBefore)
+        emit nameChanged();
+    // A rebuild also tells of the groups it removed, so its sentences are taken as they are.
+    if (!result.warnings.empty()) {
+        QStringList messages;
+        for (const std::string& warning : result.warnings)
+            messages << QString::fromStdString(warning);
+        emit optionsDropped(messages);
+    }
+    return result;
 }
 
 void RosterDocument::replaceRoster(Roster roster)

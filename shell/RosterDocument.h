@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class GroupDef;
+class VHXMLTranslator;
+struct RosterSetup;
 
 // One open roster: the roster itself, the file it was opened from or saved to and whether it has changes
 // not saved. Every change of the roster goes through it (and through RosterEdits), and it says what
@@ -40,6 +42,10 @@ public:
     RosterEdits::Result setCollapsed(const QString& groupId, bool collapsed);
     void setName(const QString& name);
     void setDescription(const QString& description);
+    // Gives the roster the set-up of the properties dialog (RosterEdits::ApplySetup): a set-up equal to
+    // the roster's own changes nothing and leaves the document unmodified; the groups that rebuild or
+    // judging let go are told with optionsDropped.
+    RosterEdits::Result applySetup(const RosterSetup& setup, VHXMLTranslator& reader);
     // Replaces the whole roster (the properties dialog, a rebuild on another field guide).
     void replaceRoster(Roster roster);
 

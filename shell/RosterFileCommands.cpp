@@ -1,10 +1,9 @@
 #include "shell/RosterFileCommands.h"
 
-#include "data/VHXMLTranslator.h"
 #include "files/VHFileHandler.h"
 #include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
-#include "shell/Preferences.h"
+#include "shell/GameData.h"
 #include "shell/Prompts.h"
 
 #include <QDir>
@@ -38,9 +37,7 @@ QStringList texts(const std::vector<std::string>& lines)
 
 } // namespace
 
-RosterFileCommands::RosterFileCommands(VHXMLTranslator& dataReader, const Preferences& prefs)
-    : reader(dataReader), preferences(prefs)
-{}
+RosterFileCommands::RosterFileCommands(GameData& data) : gameData(data) {}
 
 std::optional<RosterFileCommands::Opened> RosterFileCommands::openFile(const QString& path)
 {
@@ -57,17 +54,18 @@ std::optional<RosterFileCommands::Opened> RosterFileCommands::open(const QString
     const QString failure =
         asLink ? QStringLiteral("Unable to open file ") + source : QStringLiteral("Open failed");
     // Without a data set every roster fails on its rule set; the reader's own complaint would come first.
-    if (preferences.dataRoot().isEmpty()) {
+    if (!gameData.hasDataSet()) {
         prompts().information(failure +
                               QStringLiteral("\nNo game data set was found, so no roster can be read."));
         return std::nullopt;
     }
     Opened opened;
     VHRosterLoadResult result;
+    VHXMLTranslator& reader = gameData.reader();
     const std::size_t reportBefore = reader.GetLoadReport().Size();
     {
         TAutoHourglass busy;
-        VHFileHandler handler(toPath(preferences.xmlDir()), preferences.imageFolders());
+        VHFileHandler handler(gameData.dataFolder(), gameData.imageFolders());
         result = asLink ? handler.OpenRoster(&opened.roster, toPath(source), &reader)
                         : handler.LoadRoster(&opened.roster, toPath(source), &reader);
     }
@@ -88,7 +86,7 @@ bool RosterFileCommands::save(const Roster& roster, const QString& path)
     SaveResult saved;
     {
         TAutoHourglass busy;
-        VHFileHandler handler(toPath(preferences.xmlDir()), preferences.imageFolders());
+        VHFileHandler handler(gameData.dataFolder(), gameData.imageFolders());
         // The writer fills in a missing picture on the roster it is given; the caller's stays as it is.
         Roster written = roster;
         saved = handler.SaveRoster(&written, toPath(path));

@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-class Preferences;
-class VHXMLTranslator;
+class GameData;
 
 // Roster files and links for the main window's commands: the library reads and writes them; these hold
 // the busy cursor only while the work runs and tell the player what failed, with the library's reason.
@@ -19,7 +18,7 @@ public:
         QStringList warnings;
     };
 
-    RosterFileCommands(VHXMLTranslator& reader, const Preferences& preferences);
+    explicit RosterFileCommands(GameData& data);
 
     // A roster file, read as a file even when its path holds "roster$"; nothing after "Open failed".
     std::optional<Opened> openFile(const QString& path);
@@ -36,6 +35,5 @@ public:
 private:
     std::optional<Opened> open(const QString& source, bool asLink);
 
-    VHXMLTranslator& reader;
-    const Preferences& preferences;
+    GameData& gameData;
 };

@@ -3,12 +3,10 @@
 #include "data/DataEntry.h"
 #include "data/VHXMLTranslator.h"
 #include "files/VHRosterBounds.h"
-#include "model/CombatGroup.h"
 #include "model/FieldGuide.h"
-#include "roster/RosterEdits.h"
-#include "roster/RosterRebuild.h"
+#include "roster/ExcludedExtensions.h"
+#include "shell/GameData.h"
 #include "shell/PictureRow.h"
-#include "shell/Preferences.h"
 #include "shell/Prompts.h"
 #include "views/MnemonicText.h"
 
@@ -90,27 +88,10 @@ QString picturePath(const QString& folder, const std::string& file)
     return folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file);
 }
 
-// The reasons the reader reported since it held that many entries, each on a line of its own.
-QString newReportLines(const VHXMLTranslator& reader, std::size_t reportedBefore)
-{
-    QString lines;
-    const auto& entries = reader.GetLoadReport().Entries();
-    for (std::size_t entry = reportedBefore; entry < entries.size(); ++entry)
-        lines += QLatin1Char('\n') + fromStd(entries[entry].reason);
-    return lines;
-}
-
-// Whether two rosters agree in everything the dialog writes.
-bool sameProperties(const Roster& one, const Roster& other)
-{
-    return one.name == other.name && one.GetTVLimit() == other.GetTVLimit() && one.pl == other.pl &&
-           one.extensions == other.extensions && one.tags == other.tags;
-}
-
 } // namespace
 
-RosterPropertiesDialog::RosterPropertiesDialog(VHXMLTranslator& reader, Preferences& prefs, QWidget* parent)
-    : QDialog(parent), reader(reader), preferences(prefs)
+RosterPropertiesDialog::RosterPropertiesDialog(GameData& data, QWidget* parent)
+    : QDialog(parent), gameData(data)
 {
     setObjectName(QStringLiteral("RosterPropertiesDialog"));
     setWindowTitle(tr("Roster Properties"));
@@ -119,7 +100,37 @@ RosterPropertiesDialog::RosterPropertiesDialog(VHXMLTranslator& reader, Preferen
 
 RosterPropertiesDialog::~RosterPropertiesDialog() = default;
 
+// --- Layout ---
+
 void RosterPropertiesDialog::buildWidgets()
+{
+    // Left: what the roster is (name, limits, rule set, faction, field guide); right: what it adds.
+    auto* left = new QVBoxLayout;
+    left->addLayout(buildRosterForm());
+    left->addSpacing(6);
+    left->addWidget(buildFactionBox());
+    left->addWidget(buildFieldGuideBox());
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(buildExtensionsBox(), 2);
+    right->addLayout(buildNotesBox(), 3);
+    right->addWidget(buildRosterOptionsBox());
+
+    auto* columns = new QGridLayout;
+    columns->setHorizontalSpacing(16);
+    columns->addLayout(left, 0, 0);
+    columns->addLayout(right, 0, 1);
+    columns->setColumnStretch(0, 3);
+    columns->setColumnStretch(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buildButtons());
+
+    resize(820, 560);
+}
+
+QLayout* RosterPropertiesDialog::buildRosterForm()
 {
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
@@ -143,85 +154,11 @@ void RosterPropertiesDialog::buildWidgets()
     rulesetCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(rulesetCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectRuleset);
 
-    // The faction ("League") and field guide ("Army") each get a name line, a row of pictures, a list
-    // and the picture of the entry chosen.
-    auto makeChooser = [this](const QString& title, const QString& prefix, QLabel*& nameLabel,
-                              PictureRow*& pictures, QComboBox*& combo, QLabel*& image) {
-        auto* box = new QGroupBox(title, this);
-        nameLabel = makeNameLabel(prefix + QStringLiteral("Name"), box);
-        pictures = new PictureRow(box);
-        pictures->setObjectName(prefix + QStringLiteral("Pictures"));
-        combo = new QComboBox(box);
-        combo->setObjectName(prefix + QStringLiteral("Combo"));
-        combo->setMaxVisibleItems(10);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(18);
-        image = makePictureBox(prefix + QStringLiteral("Image"), box);
-
-        auto* column = new QVBoxLayout;
-        column->setSpacing(6);
-        column->addWidget(nameLabel);
-        column->addWidget(combo);
-        column->addWidget(pictures);
-        auto* layout = new QHBoxLayout(box);
-        layout->addLayout(column, 1);
-        layout->addWidget(image, 0, Qt::AlignTop);
-        layout->setAlignment(column, Qt::AlignTop);
-        return box;
-    };
-    QGroupBox* factionBox = makeChooser(tr("League"), QStringLiteral("faction"), factionName, factionPictures,
-                                        factionCombo, factionImage);
-    QGroupBox* fieldGuideBox = makeChooser(tr("Army"), QStringLiteral("fieldGuide"), fieldGuideName,
-                                           fieldGuidePictures, fieldGuideCombo, fieldGuideImage);
-
-    connect(factionCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectFaction);
-    connect(fieldGuideCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectFieldGuide);
-    auto pictureChosen = [](QComboBox* combo, auto select) {
-        return [combo, select](int index) {
-            if (combo->isEnabled() && index >= 0 && index < combo->count()) {
-                combo->setCurrentIndex(index);
-                select(index);
-            }
-        };
-    };
-    connect(factionPictures, &PictureRow::chosen, this,
-            pictureChosen(factionCombo, [this](int index) { selectFaction(index); }));
-    connect(fieldGuidePictures, &PictureRow::chosen, this,
-            pictureChosen(fieldGuideCombo, [this](int index) { selectFieldGuide(index); }));
-    // Hovering a picture names it; leaving the row keeps the name last hovered.
-    connect(factionPictures, &PictureRow::hovered, this, [this](int index) {
-        if (factionCombo->isEnabled() && index >= 0 && index < factionCombo->count())
-            factionName->setText(factionCombo->itemText(index));
-    });
-    connect(fieldGuidePictures, &PictureRow::hovered, this, [this](int index) {
-        if (fieldGuideCombo->isEnabled() && index >= 0 && index < fieldGuideCombo->count())
-            fieldGuideName->setText(fieldGuideCombo->itemText(index));
-    });
-
-    extensionList = new QListWidget(this);
-    extensionList->setObjectName(QStringLiteral("extensionList"));
-    extensionList->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(extensionList, &QListWidget::itemChanged, this, [this] { updateExtensions(); });
-    connect(extensionList, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* current) { showExtensionInfo(current); });
-
-    notesEdit = new QPlainTextEdit(this);
-    notesEdit->setObjectName(QStringLiteral("notesEdit"));
-    notesEdit->setReadOnly(true);
-    notesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    rosterOptionsBox = new QGroupBox(tr("Roster options"), this);
-    rosterOptionsBox->setObjectName(QStringLiteral("rosterOptions"));
-    rosterOptionsLayout = new QVBoxLayout(rosterOptionsBox);
-    rosterOptionButtons = new QButtonGroup(rosterOptionsBox);
-    rosterOptionButtons->setExclusive(true);
-
-    // Left: what the roster is (name, limits, rule set, faction, field guide); right: what it adds.
-    auto* rosterForm = new QFormLayout;
-    rosterForm->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    rosterForm->setHorizontalSpacing(10);
-    rosterForm->setVerticalSpacing(8);
-    rosterForm->addRow(tr("Roster Name"), nameEdit);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(8);
+    form->addRow(tr("Roster Name"), nameEdit);
     auto* limits = new QHBoxLayout;
     auto* tvLabel = new QLabel(tr("TV"), this);
     tvLabel->setBuddy(tvCombo);
@@ -232,27 +169,122 @@ void RosterPropertiesDialog::buildWidgets()
     limits->addSpacing(12);
     limits->addWidget(plLabel);
     limits->addWidget(plCombo);
-    rosterForm->addRow(tvLabel, limits);
-    rosterForm->addRow(tr("Ruleset"), rulesetCombo);
+    form->addRow(tvLabel, limits);
+    form->addRow(tr("Ruleset"), rulesetCombo);
+    return form;
+}
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(rosterForm);
-    left->addSpacing(6);
-    left->addWidget(factionBox);
-    left->addWidget(fieldGuideBox);
-    left->addStretch();
+QGroupBox* RosterPropertiesDialog::buildFactionBox()
+{
+    QGroupBox* box = buildChooserBox(tr("League"), QStringLiteral("faction"), factionName, factionPictures,
+                                     factionCombo, factionImage);
+    connect(factionCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectFaction);
+    connect(factionPictures, &PictureRow::chosen, this, [this](int index) {
+        if (factionCombo->isEnabled() && index >= 0 && index < factionCombo->count()) {
+            factionCombo->setCurrentIndex(index);
+            selectFaction(index);
+        }
+    });
+    // Hovering a picture names it; leaving the row keeps the name last hovered.
+    connect(factionPictures, &PictureRow::hovered, this, [this](int index) {
+        if (factionCombo->isEnabled() && index >= 0 && index < factionCombo->count())
+            factionName->setText(factionCombo->itemText(index));
+    });
+    return box;
+}
 
-    auto* extensionsLabel = new QLabel(tr("Extensions"), this);
-    extensionsLabel->setBuddy(extensionList);
-    auto* notesLabel = new QLabel(tr("Notes"), this);
-    notesLabel->setBuddy(notesEdit);
-    auto* right = new QVBoxLayout;
-    right->addWidget(extensionsLabel);
-    right->addWidget(extensionList, 2);
-    right->addWidget(notesLabel);
-    right->addWidget(notesEdit, 3);
-    right->addWidget(rosterOptionsBox);
+QGroupBox* RosterPropertiesDialog::buildFieldGuideBox()
+{
+    QGroupBox* box = buildChooserBox(tr("Army"), QStringLiteral("fieldGuide"), fieldGuideName,
+                                     fieldGuidePictures, fieldGuideCombo, fieldGuideImage);
+    connect(fieldGuideCombo, &QComboBox::activated, this, &RosterPropertiesDialog::selectFieldGuide);
+    connect(fieldGuidePictures, &PictureRow::chosen, this, [this](int index) {
+        if (fieldGuideCombo->isEnabled() && index >= 0 && index < fieldGuideCombo->count()) {
+            fieldGuideCombo->setCurrentIndex(index);
+            selectFieldGuide(index);
+        }
+    });
+    connect(fieldGuidePictures, &PictureRow::hovered, this, [this](int index) {
+        if (fieldGuideCombo->isEnabled() && index >= 0 && index < fieldGuideCombo->count())
+            fieldGuideName->setText(fieldGuideCombo->itemText(index));
+    });
+    return box;
+}
 
+// The faction ("League") and field guide ("Army") each get a name line, a list, a row of pictures and
+// the picture of the entry chosen.
+QGroupBox* RosterPropertiesDialog::buildChooserBox(const QString& title, const QString& prefix,
+                                                   QLabel*& nameLabel, PictureRow*& pictures,
+                                                   QComboBox*& combo, QLabel*& image)
+{
+    auto* box = new QGroupBox(title, this);
+    nameLabel = makeNameLabel(prefix + QStringLiteral("Name"), box);
+    pictures = new PictureRow(box);
+    pictures->setObjectName(prefix + QStringLiteral("Pictures"));
+    combo = new QComboBox(box);
+    combo->setObjectName(prefix + QStringLiteral("Combo"));
+    combo->setMaxVisibleItems(10);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(18);
+    image = makePictureBox(prefix + QStringLiteral("Image"), box);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addWidget(nameLabel);
+    column->addWidget(combo);
+    column->addWidget(pictures);
+    auto* layout = new QHBoxLayout(box);
+    layout->addLayout(column, 1);
+    layout->addWidget(image, 0, Qt::AlignTop);
+    layout->setAlignment(column, Qt::AlignTop);
+    return box;
+}
+
+QLayout* RosterPropertiesDialog::buildExtensionsBox()
+{
+    extensionList = new QListWidget(this);
+    extensionList->setObjectName(QStringLiteral("extensionList"));
+    extensionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(extensionList, &QListWidget::itemChanged, this, [this] { updateExtensions(); });
+    connect(extensionList, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* current) { showExtensionInfo(current); });
+
+    auto* label = new QLabel(tr("Extensions"), this);
+    label->setBuddy(extensionList);
+    auto* box = new QVBoxLayout;
+    box->addWidget(label);
+    box->addWidget(extensionList, 1);
+    return box;
+}
+
+QLayout* RosterPropertiesDialog::buildNotesBox()
+{
+    notesEdit = new QPlainTextEdit(this);
+    notesEdit->setObjectName(QStringLiteral("notesEdit"));
+    notesEdit->setReadOnly(true);
+    notesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notesEdit->setMinimumWidth(280);
+
+    auto* label = new QLabel(tr("Notes"), this);
+    label->setBuddy(notesEdit);
+    auto* box = new QVBoxLayout;
+    box->addWidget(label);
+    box->addWidget(notesEdit, 1);
+    return box;
+}
+
+QGroupBox* RosterPropertiesDialog::buildRosterOptionsBox()
+{
+    rosterOptionsBox = new QGroupBox(tr("Roster options"), this);
+    rosterOptionsBox->setObjectName(QStringLiteral("rosterOptions"));
+    rosterOptionsLayout = new QVBoxLayout(rosterOptionsBox);
+    rosterOptionButtons = new QButtonGroup(rosterOptionsBox);
+    rosterOptionButtons->setExclusive(true);
+    return rosterOptionsBox;
+}
+
+QDialogButtonBox* RosterPropertiesDialog::buildButtons()
+{
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("buttons"));
     QPushButton* okButton = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
@@ -262,47 +294,38 @@ void RosterPropertiesDialog::buildWidgets()
         ->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &RosterPropertiesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RosterPropertiesDialog::reject);
-
-    auto* columns = new QGridLayout;
-    columns->setHorizontalSpacing(16);
-    columns->addLayout(left, 0, 0);
-    columns->addLayout(right, 0, 1);
-    columns->setColumnStretch(0, 3);
-    columns->setColumnStretch(1, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(buttons);
-
-    notesEdit->setMinimumWidth(280);
-    resize(820, 560);
+    return buttons;
 }
 
-QString RosterPropertiesDialog::pictureFolder() const
-{
-    return fromStd(preferences.imageFolders().GetImageDir(VHImageFolders::kGeneral, std::string()));
-}
+// --- Filling ---
 
 std::string RosterPropertiesDialog::selectedRuleset() const
 {
     return rulesetCombo->currentIndex() < 0 ? std::string() : toStd(rulesetCombo->currentText());
 }
 
-void RosterPropertiesDialog::prepare(const Roster& roster, Mode mode)
+void RosterPropertiesDialog::prepare(const RosterSetup& setup, Mode mode)
+{
+    prepare(setup, mode, FieldGuide());
+}
+
+void RosterPropertiesDialog::prepare(const RosterSetup& setup, Mode mode, const FieldGuide& fieldGuide)
 {
     // The selections of the last call are where a new roster starts.
     const int lastRuleset = prepared ? rulesetCombo->currentIndex() : -1;
     const int lastFaction = prepared ? factionCombo->currentIndex() : -1;
     const int lastFieldGuide = prepared ? fieldGuideCombo->currentIndex() : -1;
 
-    editedRoster = roster;
+    const bool newRoster = mode == Mode::NewRoster;
+    preparedSetup = setup;
     currentMode = mode;
     prepared = true;
-    finishedRoster.reset();
-    changed = false;
-    dropped.clear();
+    chosen.reset();
+    ownFaction = newRoster ? std::string() : fieldGuide.faction;
+    ownFieldGuideName = newRoster ? std::string() : fieldGuide.name;
+    ownLevels = newRoster ? std::vector<int>() : fieldGuide.GetPLs();
+    ownTags = newRoster ? std::vector<VHTag>() : fieldGuide.tags;
 
-    const bool newRoster = mode == Mode::NewRoster;
-    const FieldGuide& fieldGuide = roster.fieldGuide;
     auto pick = [newRoster](QComboBox* combo, int remembered, const std::string& text) {
         int index = newRoster ? remembered : combo->findText(fromStd(text), Qt::MatchFixedString);
         if (index < 0 || index >= combo->count())
@@ -314,31 +337,31 @@ void RosterPropertiesDialog::prepare(const Roster& roster, Mode mode)
     {
         const QSignalBlocker blocker(rulesetCombo);
         rulesetCombo->clear();
-        for (const std::string& name : reader.GetRulesetNames())
+        for (const std::string& name : gameData.reader().GetRulesetNames())
             rulesetCombo->addItem(fromStd(name));
     }
-    const int rulesetIndex = pick(rulesetCombo, lastRuleset, fieldGuide.ruleset);
+    const int rulesetIndex = pick(rulesetCombo, lastRuleset, setup.ruleset);
     // An edited roster whose rule set the data no longer holds keeps its extensions: the list would
     // show another rule set's.
     const bool rulesetShown =
-        newRoster || (rulesetIndex >= 0 && rulesetCombo->currentText().compare(fromStd(fieldGuide.ruleset),
-                                                                               Qt::CaseInsensitive) == 0);
+        newRoster || (rulesetIndex >= 0 &&
+                      rulesetCombo->currentText().compare(fromStd(setup.ruleset), Qt::CaseInsensitive) == 0);
     selectRuleset(rulesetIndex);
-    selectFaction(pick(factionCombo, lastFaction, fieldGuide.faction));
+    selectFaction(pick(factionCombo, lastFaction, ownFaction));
     // An edited roster's field guide is found by its code, which names it uniquely, else by its name.
-    const auto byCode =
-        std::find_if(fieldGuides.begin(), fieldGuides.end(),
-                     [&fieldGuide](const Entry& entry) { return entry.code == fromStd(fieldGuide.code); });
+    const auto byCode = std::find_if(fieldGuides.begin(), fieldGuides.end(), [&setup](const Entry& entry) {
+        return entry.code == fromStd(setup.fieldGuideCode);
+    });
     if (!newRoster && byCode != fieldGuides.end()) {
         fieldGuideCombo->setCurrentIndex(static_cast<int>(byCode - fieldGuides.begin()));
         selectFieldGuide(fieldGuideCombo->currentIndex());
     } else {
-        selectFieldGuide(pick(fieldGuideCombo, lastFieldGuide, fieldGuide.name));
+        selectFieldGuide(pick(fieldGuideCombo, lastFieldGuide, ownFieldGuideName));
     }
 
-    nameEdit->setText(fromStd(roster.name));
-    tvCombo->setCurrentText(QString::number(roster.GetTVLimit()));
-    plCombo->setCurrentIndex(plCombo->findText(QString::number(roster.pl)));
+    nameEdit->setText(fromStd(setup.name));
+    tvCombo->setCurrentText(QString::number(setup.tvLimit));
+    plCombo->setCurrentIndex(plCombo->findText(QString::number(setup.pl)));
 
     for (QWidget* chooser : std::initializer_list<QWidget*>{rulesetCombo, factionCombo, fieldGuideCombo,
                                                             factionPictures, fieldGuidePictures})
@@ -362,16 +385,16 @@ void RosterPropertiesDialog::selectRuleset(int index)
     // own as it holds them, also two that exclude each other, so that OK without a change keeps them;
     // the exclusions apply again once the player ticks or unticks one.
     if (currentMode == Mode::EditRoster) {
-        fillExtensions(ruleset, editedRoster.extensions);
+        fillExtensions(ruleset, preparedSetup.extensions);
     } else {
         std::set<std::string> ticked;
-        for (const Extension& extension : reader.GetExtensions(ruleset))
+        for (const Extension& extension : gameData.reader().GetExtensions(ruleset))
             if (extension.selected)
                 ticked.insert(extension.name);
         fillExtensions(ruleset, ticked);
         updateExtensions();
     }
-    notesEdit->setPlainText(fromStd(reader.GetRulesetInfo(ruleset)));
+    notesEdit->setPlainText(fromStd(gameData.reader().GetRulesetInfo(ruleset)));
 
     factionCombo->setCurrentIndex(factionCombo->count() > 0 ? 0 : -1);
     selectFaction(factionCombo->currentIndex());
@@ -379,11 +402,11 @@ void RosterPropertiesDialog::selectRuleset(int index)
 
 void RosterPropertiesDialog::fillFactions()
 {
-    const QString folder = pictureFolder();
+    const QString folder = gameData.generalPictureFolder();
     factions.clear();
     QStringList captions;
     std::vector<QString> paths;
-    for (const DataEntry& faction : reader.GetFactionEntries(selectedRuleset())) {
+    for (const DataEntry& faction : gameData.reader().GetFactionEntries(selectedRuleset())) {
         Entry entry{fromStd(faction.name), QString(), picturePath(folder, faction.picture)};
         captions << entry.name;
         paths.push_back(entry.picturePath);
@@ -406,8 +429,8 @@ void RosterPropertiesDialog::selectFaction(int index)
     QStringList captions;
     std::vector<QString> paths;
     if (valid) {
-        const QString folder = pictureFolder();
-        for (const DataEntry& fieldGuide : reader.GetFieldGuideEntries(
+        const QString folder = gameData.generalPictureFolder();
+        for (const DataEntry& fieldGuide : gameData.reader().GetFieldGuideEntries(
                  selectedRuleset(), toStd(factions[static_cast<std::size_t>(index)].name))) {
             Entry entry{fromStd(fieldGuide.name), fromStd(fieldGuide.code),
                         picturePath(folder, fieldGuide.picture)};
@@ -440,15 +463,15 @@ void RosterPropertiesDialog::selectFieldGuide(int index)
     if (currentMode == Mode::EditRoster) {
         // The roster keeps its field guide: its levels and options are those of its own copy, also when
         // the data set no longer holds that field guide.
-        offered = editedRoster.fieldGuide.GetPLs();
-        tags = editedRoster.fieldGuide.tags;
+        offered = ownLevels;
+        tags = ownTags;
     } else if (entry) {
         const std::string ruleset = selectedRuleset();
         const std::string faction =
             factionCombo->currentIndex() >= 0 ? toStd(factionCombo->currentText()) : std::string();
-        offered = reader.GetFieldGuidePLs(ruleset, faction, toStd(entry->code));
+        offered = gameData.reader().GetFieldGuidePLs(ruleset, faction, toStd(entry->code));
         std::string note;
-        reader.GetFieldGuideDetails(ruleset, faction, toStd(entry->code), note, tags);
+        gameData.reader().GetFieldGuideDetails(ruleset, faction, toStd(entry->code), note, tags);
     }
     fillPriorityLevels(offered, previousLevel);
     fillRosterOptions(tags);
@@ -483,7 +506,7 @@ void RosterPropertiesDialog::fillRosterOptions(const std::vector<VHTag>& tags)
         button->setObjectName(QStringLiteral("rosterOption%1").arg(index));
         rosterOptionButtons->addButton(button, static_cast<int>(index));
         rosterOptionsLayout->addWidget(button);
-        if (editedRoster.tags.count(tags[index].name) > 0)
+        if (!preparedSetup.rosterOption.empty() && tags[index].name == preparedSetup.rosterOption)
             selected = static_cast<int>(index);
     }
     if (tags.empty()) {
@@ -496,41 +519,29 @@ void RosterPropertiesDialog::fillRosterOptions(const std::vector<VHTag>& tags)
     rosterOptionsBox->setEnabled(!tags.empty());
 }
 
-int RosterPropertiesDialog::selectedRosterOption() const
-{
-    return rosterOptionsBox->isEnabled() ? rosterOptionButtons->checkedId() : -1;
-}
-
 void RosterPropertiesDialog::fillExtensions(const std::string& ruleset, const std::set<std::string>& ticked)
 {
-    extensions = reader.GetExtensions(ruleset);
-    {
-        const QSignalBlocker blocker(extensionList);
-        extensionList->clear();
-        for (const Extension& extension : extensions) {
-            auto* item = new QListWidgetItem(fromStd(extension.name), extensionList);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(ticked.count(extension.name) > 0 ? Qt::Checked : Qt::Unchecked);
-        }
+    extensions = gameData.reader().GetExtensions(ruleset);
+    const QSignalBlocker blocker(extensionList);
+    extensionList->clear();
+    for (const Extension& extension : extensions) {
+        auto* item = new QListWidgetItem(fromStd(extension.name), extensionList);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticked.count(extension.name) > 0 ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 void RosterPropertiesDialog::updateExtensions()
 {
     const QSignalBlocker blocker(extensionList);
-    const int count = std::min(extensionList->count(), static_cast<int>(extensions.size()));
-
-    // The earliest ticked extension wins: one that a ticked extension above it excludes adds no
-    // exclusions of its own.
-    std::set<std::string> excluded;
-    for (int index = 0; index < count; ++index) {
-        const Extension& extension = extensions[static_cast<std::size_t>(index)];
-        if (extensionList->item(index)->checkState() == Qt::Checked && excluded.count(extension.id) == 0)
-            excluded.merge(extension.GetExcludedIds());
-    }
-    for (int index = 0; index < count; ++index) {
+    std::vector<bool> ticked;
+    for (int index = 0; index < extensionList->count(); ++index)
+        ticked.push_back(extensionList->item(index)->checkState() == Qt::Checked);
+    const std::vector<bool> excluded = ExcludedExtensions(extensions, ticked);
+    for (int index = 0; index < extensionList->count() && static_cast<std::size_t>(index) < excluded.size();
+         ++index) {
         QListWidgetItem* item = extensionList->item(index);
-        const bool ruledOut = excluded.count(extensions[static_cast<std::size_t>(index)].id) > 0;
+        const bool ruledOut = excluded[static_cast<std::size_t>(index)];
         if (ruledOut)
             item->setCheckState(Qt::Unchecked);
         item->setFlags(ruledOut ? item->flags() & ~Qt::ItemIsEnabled : item->flags() | Qt::ItemIsEnabled);
@@ -541,7 +552,8 @@ void RosterPropertiesDialog::showExtensionInfo(QListWidgetItem* item)
 {
     if (!item)
         return;
-    notesEdit->setPlainText(fromStd(reader.GetExtensionFileInfo(selectedRuleset(), toStd(item->text()))));
+    notesEdit->setPlainText(
+        fromStd(gameData.reader().GetExtensionFileInfo(selectedRuleset(), toStd(item->text()))));
 }
 
 std::set<std::string> RosterPropertiesDialog::tickedExtensions() const
@@ -553,6 +565,8 @@ std::set<std::string> RosterPropertiesDialog::tickedExtensions() const
     return ticked;
 }
 
+// --- OK ---
+
 std::optional<int> RosterPropertiesDialog::enteredTVLimit()
 {
     QString text = tvCombo->currentText().trimmed();
@@ -560,7 +574,7 @@ std::optional<int> RosterPropertiesDialog::enteredTVLimit()
         const std::optional<QString> answer =
             prompts().inputText(tr("Enter TV"), tr("Please enter TV"), QStringLiteral("750"));
         if (!answer)
-            return editedRoster.GetTVLimit();
+            return preparedSetup.tvLimit;
         text = answer->trimmed();
     }
     bool ok = false;
@@ -576,10 +590,11 @@ std::optional<int> RosterPropertiesDialog::enteredTVLimit()
     return limit;
 }
 
-std::optional<Roster> RosterPropertiesDialog::finishRoster()
+std::optional<RosterSetup> RosterPropertiesDialog::enteredSetup()
 {
     const int fieldGuideIndex = fieldGuideCombo->currentIndex();
-    if (currentMode == Mode::NewRoster &&
+    const bool newRoster = currentMode == Mode::NewRoster;
+    if (newRoster &&
         (fieldGuideIndex < 0 || static_cast<std::size_t>(fieldGuideIndex) >= fieldGuides.size())) {
         prompts().information(tr("Please choose an army."));
         return std::nullopt;
@@ -595,114 +610,50 @@ std::optional<Roster> RosterPropertiesDialog::finishRoster()
         return std::nullopt;
     }
 
-    Roster roster = editedRoster;
-    roster.name = toStd(nameEdit->text());
-    roster.SetTVLimit(*tvLimit);
-    roster.pl = level;
+    // An edited roster keeps its army, whatever the disabled lists show.
+    RosterSetup setup = preparedSetup;
+    if (newRoster) {
+        setup.ruleset = selectedRuleset();
+        setup.fieldGuideCode = toStd(fieldGuides[static_cast<std::size_t>(fieldGuideIndex)].code);
+    }
+    setup.name = toStd(nameEdit->text());
+    setup.tvLimit = *tvLimit;
+    setup.pl = level;
     if (extensionList->isEnabled())
-        roster.extensions = tickedExtensions();
-    const int option = selectedRosterOption();
-
-    if (currentMode == Mode::NewRoster) {
-        std::set<std::string> tags;
-        if (option >= 0 && static_cast<std::size_t>(option) < rosterOptionTags.size())
-            tags.insert(rosterOptionTags[static_cast<std::size_t>(option)].name);
-        const std::size_t reportedBefore = reader.GetLoadReport().Entries().size();
-        FieldGuide built;
-        if (!reader.BuildFieldGuide(selectedRuleset(),
-                                    toStd(fieldGuides[static_cast<std::size_t>(fieldGuideIndex)].code),
-                                    roster.extensions, tags, built)) {
-            prompts().information(tr("The army could not be built.") +
-                                  newReportLines(reader, reportedBefore));
-            return std::nullopt;
-        }
-        roster.fieldGuide = std::move(built);
-        roster.tags = tags;
-        if (!roster.fieldGuide.note.empty())
-            prompts().information(fromStd(roster.fieldGuide.note));
-        return roster;
-    }
-
-    // Edit mode: the option is a tag of the roster's own field guide. With none chosen the roster keeps
-    // what it holds; a field guide without options leaves it none.
-    if (option >= 0 && static_cast<std::size_t>(option) < roster.fieldGuide.tags.size())
-        roster.tags = {roster.fieldGuide.tags[static_cast<std::size_t>(option)].name};
-    else if (!rosterOptionsBox->isEnabled())
-        roster.tags.clear();
-    dropped.clear();
-    if (roster.extensions != editedRoster.extensions || roster.tags != editedRoster.tags) {
-        // What the dialog shows is what saving and opening the roster again gives: its groups stand on
-        // the field guide of its extensions and roster option.
-        if (!rebuildOnFieldGuide(roster))
-            return std::nullopt;
-    } else if (roster.GetTVLimit() != editedRoster.GetTVLimit() || roster.pl != editedRoster.pl) {
-        // Limits over the roster depend on them.
-        rejudgeGroups(roster);
-    }
-    return roster;
-}
-
-bool RosterPropertiesDialog::rebuildOnFieldGuide(Roster& roster)
-{
-    const std::size_t reportedBefore = reader.GetLoadReport().Entries().size();
-    FieldGuide rebuilt;
-    if (!reader.BuildFieldGuide(roster.fieldGuide.ruleset, roster.fieldGuide.code, roster.extensions,
-                                roster.tags, rebuilt)) {
-        prompts().information(
-            tr("The army could not be built again with these extensions and roster options.") +
-            newReportLines(reader, reportedBefore));
-        return false;
-    }
-    const std::set<std::string> extensionNames = roster.extensions;
-    const std::set<std::string> tagNames = roster.tags;
-    for (const std::string& warning :
-         RosterRebuild::OnFieldGuide(roster, rebuilt, extensionNames, tagNames).warnings)
-        dropped << fromStd(warning);
-    return true;
-}
-
-void RosterPropertiesDialog::rejudgeGroups(Roster& roster)
-{
-    const RosterEdits::Result result = RosterEdits(roster).RejudgeAll();
-    for (const DroppedOption& option : result.dropped) {
-        const auto group =
-            std::find_if(roster.combatGroups.begin(), roster.combatGroups.end(),
-                         [&option](const CombatGroup& candidate) { return candidate.id == option.groupId; });
-        if (group != roster.combatGroups.end())
-            dropped << fromStd(option.Describe(*group));
-    }
+        setup.extensions = tickedExtensions();
+    const int option = rosterOptionsBox->isEnabled() ? rosterOptionButtons->checkedId() : -1;
+    setup.rosterOption = option >= 0 && static_cast<std::size_t>(option) < rosterOptionTags.size()
+                             ? rosterOptionTags[static_cast<std::size_t>(option)].name
+                             : std::string();
+    return setup;
 }
 
 void RosterPropertiesDialog::accept()
 {
     if (!prepared)
         return;
-    std::optional<Roster> finished;
+    std::optional<RosterSetup> setup;
+    bool committed = false;
     try {
-        finished = finishRoster();
+        setup = enteredSetup();
+        committed = setup && (!commit || commit(*setup));
     } catch (const std::exception& error) {
         prompts().information(
             tr("The roster could not be set up: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-    if (!finished)
+    if (!committed)
         return;
-    changed = currentMode == Mode::NewRoster || !sameProperties(*finished, editedRoster);
-    finishedRoster = std::move(finished);
+    chosen = std::move(setup);
     QDialog::accept();
 }
 
-bool RosterPropertiesDialog::writeBack(Roster& roster) const
+std::optional<RosterSetup> RosterPropertiesDialog::execute(const RosterSetup& setup, Mode mode,
+                                                           const FieldGuide& fieldGuide,
+                                                           const Commit& commitSetup)
 {
-    if (!finishedRoster)
-        return false;
-    roster = *finishedRoster;
-    return true;
-}
-
-bool RosterPropertiesDialog::execute(Roster& roster, Mode mode)
-{
-    prepare(roster, mode);
-    if (exec() != QDialog::Accepted)
-        return false;
-    return writeBack(roster);
+    prepare(setup, mode, fieldGuide);
+    commit = commitSetup;
+    const int result = exec();
+    commit = nullptr;
+    return result == QDialog::Accepted ? chosen : std::nullopt;
 }

@@ -6,7 +6,7 @@
 #include "model/Roster.h"
 #include "shell/CatalogueTableModel.h"
 #include "shell/DatacardClipboardTable.h"
-#include "shell/Preferences.h"
+#include "shell/GameData.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 
+using AppTestSupport::bundledGameData;
 using AppTestSupport::bundledReader;
 
 // The data-file browser on the bundled data set: its three tables, the clipboard text and the PDF of
@@ -44,9 +45,8 @@ private slots:
     void looksLikeABrowser();
 
 private:
-    std::unique_ptr<DataFilesDialog> makeBrowser(VHXMLTranslator& reader);
+    std::unique_ptr<DataFilesDialog> makeBrowser(GameData& data);
 
-    Preferences preferences;
     std::unique_ptr<ScriptedPrompts> prompts;
 };
 
@@ -59,10 +59,11 @@ void writeFile(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
-// A data folder without rule sets, weapons or perks, holding the given cards.
-void writeCardFolder(const QTemporaryDir& folder, const QStringList& cardNames)
+// A data root whose data folder "xml/" has no rule sets, weapons or perks and holds the given cards.
+void writeCardFolder(const QTemporaryDir& root, const QStringList& cardNames)
 {
-    QVERIFY(QDir(folder.path()).mkpath("datacards"));
+    const QDir folder(root.filePath("xml"));
+    QVERIFY(folder.mkpath("datacards"));
     writeFile(folder.filePath("rulesets.xml"), "<rulesets/>");
     writeFile(folder.filePath("weapons.xml"), "<weapons/>");
     writeFile(folder.filePath("perks.xml"), "<perklist/>");
@@ -90,8 +91,6 @@ QString cell(const CatalogueTableModel& model, int row, int column)
 
 void DataFilesDialogTest::init()
 {
-    preferences = Preferences();
-    preferences.setDataRoot(AppTestSupport::gameDataDir());
     prompts = std::make_unique<ScriptedPrompts>();
 }
 
@@ -101,9 +100,9 @@ void DataFilesDialogTest::cleanup()
     prompts.reset();
 }
 
-std::unique_ptr<DataFilesDialog> DataFilesDialogTest::makeBrowser(VHXMLTranslator& reader)
+std::unique_ptr<DataFilesDialog> DataFilesDialogTest::makeBrowser(GameData& data)
 {
-    auto browser = std::make_unique<DataFilesDialog>(reader, preferences);
+    auto browser = std::make_unique<DataFilesDialog>(data);
     new QAbstractItemModelTester(const_cast<CatalogueTableModel*>(&browser->datacardModel()),
                                  QAbstractItemModelTester::FailureReportingMode::QtTest, browser.get());
     return browser;
@@ -111,7 +110,7 @@ std::unique_ptr<DataFilesDialog> DataFilesDialogTest::makeBrowser(VHXMLTranslato
 
 void DataFilesDialogTest::firstShowFillsTheDatacardsAndTheTabItOpensOn()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     auto* tabs = browser->findChild<QTabWidget*>("tabs");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Datacards"));
@@ -133,7 +132,7 @@ void DataFilesDialogTest::firstShowFillsTheDatacardsAndTheTabItOpensOn()
 
 void DataFilesDialogTest::datacardColumnsAreTheUnionOfAllStats()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     const CatalogueTableModel& table = browser->datacardModel();
     const std::map<std::string, Datacard> catalogue = bundledReader().GetAllDatacards();
@@ -165,7 +164,7 @@ void DataFilesDialogTest::datacardColumnsAreTheUnionOfAllStats()
 
 void DataFilesDialogTest::weaponTableFillsWhenItsTabIsChosen()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     auto* tabs = browser->findChild<QTabWidget*>("tabs");
     tabs->setCurrentIndex(DataFilesDialog::WeaponsTab);
@@ -182,7 +181,7 @@ void DataFilesDialogTest::weaponTableFillsWhenItsTabIsChosen()
 
 void DataFilesDialogTest::eachPerkShowsInOneRow()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     const CatalogueTableModel& perks = browser->perkModel();
 
@@ -200,7 +199,7 @@ void DataFilesDialogTest::eachPerkShowsInOneRow()
 
 void DataFilesDialogTest::showingWhileShownOnlyRaises()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     QSignalSpy resets(&browser->datacardModel(), &QAbstractItemModel::modelReset);
     browser->showBrowser();
@@ -213,7 +212,7 @@ void DataFilesDialogTest::showingWhileShownOnlyRaises()
 
 void DataFilesDialogTest::exportCsvCopiesTheTableAsShown()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     QGuiApplication::clipboard()->clear();
 
@@ -234,7 +233,7 @@ void DataFilesDialogTest::exportCsvCopiesTheTableAsShown()
 
 void DataFilesDialogTest::exportPdfHandsOverEveryCardInCatalogueOrder()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     std::vector<Roster> handedOver;
     connect(browser.get(), &DataFilesDialog::exportPdfRequested, this,
@@ -269,7 +268,7 @@ void DataFilesDialogTest::moreThan99CardsStayInCatalogueOrder()
     for (int number = 0; number < 105; ++number)
         names << QStringLiteral("Card %1").arg(number, 3, 10, QLatin1Char('0'));
     writeCardFolder(folder, names);
-    VHXMLTranslator reader((folder.path() + "/").toStdString());
+    VHXMLTranslator reader((folder.path() + "/xml/").toStdString());
 
     const Roster scratch = DataFilesDialog::allDatacardsRoster(reader);
 
@@ -284,14 +283,14 @@ void DataFilesDialogTest::emptyDataFolderGivesEmptyTablesAndAnEmptyGroup()
 {
     QTemporaryDir folder;
     writeCardFolder(folder, {});
-    VHXMLTranslator reader((folder.path() + "/").toStdString());
-    auto browser = makeBrowser(reader);
+    const std::unique_ptr<GameData> data = AppTestSupport::gameDataAt(folder.path());
+    auto browser = makeBrowser(*data);
     browser->showBrowser();
     QCOMPARE(browser->datacardModel().rowCount(), 0);
     QCOMPARE(headers(browser->datacardModel()), (QStringList{"Name", "Type"}));
     QCOMPARE(browser->perkModel().rowCount(), 0);
 
-    const Roster scratch = DataFilesDialog::allDatacardsRoster(reader);
+    const Roster scratch = DataFilesDialog::allDatacardsRoster(data->reader());
     QCOMPARE(scratch.combatGroups.size(), std::size_t(1));
     QVERIFY(scratch.combatGroups.front().units.empty());
     browser->hide();
@@ -299,7 +298,7 @@ void DataFilesDialogTest::emptyDataFolderGivesEmptyTablesAndAnEmptyGroup()
 
 void DataFilesDialogTest::looksLikeABrowser()
 {
-    auto browser = makeBrowser(bundledReader());
+    auto browser = makeBrowser(bundledGameData());
     browser->showBrowser();
     QVERIFY(!AppTestSupport::grabToPng(browser.get(), "datafiles-perks").isEmpty());
     auto* tabs = browser->findChild<QTabWidget*>("tabs");

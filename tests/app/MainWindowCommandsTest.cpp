@@ -399,7 +399,7 @@ void MainWindowCommandsTest::preferencesAreWrittenReadBackAndApplied()
     window.preferencesAction()->trigger();
     QCOMPARE(harness.store.value(QStringLiteral("UseKB5")).toString(), QStringLiteral("1"));
     QCOMPARE(window.dataFilesLabel()->text(), QStringLiteral("Using Kitbag 5 Threat Values"));
-    QVERIFY(window.reader().GetDataPath().find("xml_kb5") != std::string::npos);
+    QVERIFY(window.gameData().reader().GetDataPath().find("xml_kb5") != std::string::npos);
 
     // Cancel applies the stored preferences all the same: a value changed in the store by hand shows.
     harness.store.setValue(QStringLiteral("UseKB5"), 0);

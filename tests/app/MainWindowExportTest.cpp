@@ -357,7 +357,7 @@ void MainWindowExportTest::allDatacardsPdfShowsEveryPictureTheViewsShow()
     harness.window->applySettings();
     QSignalSpy finished(harness.window->exportCommands()->stamper(), &StamperLauncher::finished);
 
-    const Roster scratch = DataFilesDialog::allDatacardsRoster(harness.window->reader());
+    const Roster scratch = DataFilesDialog::allDatacardsRoster(harness.window->gameData().reader());
     int shown = 0;
     for (const Unit& unit : scratch.combatGroups.front().units) {
         if (!shownPicture(QString::fromStdString(unit.datacard.GetImageFile())).isEmpty())

@@ -353,7 +353,7 @@ void MainWindowTest::kitbagPreferenceIsAppliedAtStart()
     harness.store.setValue(QStringLiteral("UseKB5"), 1);
     QVERIFY(harness.start());
     QCOMPARE(harness.window->dataFilesLabel()->text(), QStringLiteral("Using Kitbag 5 Threat Values"));
-    QVERIFY(harness.window->reader().GetDataPath().find("xml_kb5") != std::string::npos);
+    QVERIFY(harness.window->gameData().reader().GetDataPath().find("xml_kb5") != std::string::npos);
 }
 
 namespace {

@@ -170,9 +170,8 @@ void PasteGuardTest::emptyPasteChangesNoFieldAndTextStillPastes()
     } else if (window == QLatin1String("properties")) {
         Roster roster;
         QVERIFY(AppTestSupport::loadFixtureRoster(QStringLiteral("e2e/legal-ac-cl/roster.vhr"), roster));
-        Preferences preferences;
-        RosterPropertiesDialog dialog(AppTestSupport::bundledReader(), preferences);
-        dialog.prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+        RosterPropertiesDialog dialog(AppTestSupport::bundledGameData());
+        dialog.prepare(RosterSetup::Of(roster), RosterPropertiesDialog::Mode::EditRoster, roster.fieldGuide);
         dialog.show();
         check(&dialog);
     } else {

@@ -5,7 +5,9 @@
 #include "data/VHXMLTranslator.h"
 #include "files/RosterLinkWriter.h"
 #include "model/Roster.h"
+#include "roster/NewRoster.h"
 #include "roster/RosterEdits.h"
+#include "shell/GameData.h"
 #include "shell/PictureRow.h"
 #include "shell/Preferences.h"
 
@@ -18,16 +20,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
+using AppTestSupport::bundledGameData;
 using AppTestSupport::bundledReader;
 
-// The roster properties dialog on the bundled data set: prepared from a roster, driven through its
-// widgets, finished with OK and written back.
+// The roster properties dialog on the bundled data set: filled from a set-up, driven through its widgets
+// and read back as a set-up on OK, which the library then builds a roster from or gives to one.
 class RosterPropertiesDialogTest : public QObject {
     Q_OBJECT
 private slots:
@@ -56,15 +60,16 @@ private slots:
     void newRosterWithoutAnyArmyKeepsTheDialogOpen();
     void rememberedEntriesBeyondAChangedDataFolderFallBackToTheFirst();
     void cancelWritesNothing();
+    void aSetUpTheCallerRefusesKeepsTheDialogOpen();
     void looksLikeADialog();
 
 private:
     std::unique_ptr<RosterPropertiesDialog> makeDialog();
-    // A new roster of the bundled data: faction and army by name, the option at that place.
+    // A new roster of the bundled data: faction and army by name, the option at that place, set up in the
+    // dialog and built by the library.
     Roster newRoster(RosterPropertiesDialog& dialog, const QString& faction, const QString& army,
                      int rosterOption = 0);
 
-    Preferences preferences;
     std::unique_ptr<ScriptedPrompts> prompts;
 };
 
@@ -124,10 +129,11 @@ void toggleItem(QListWidget* list, const QString& text)
     found.front()->setCheckState(found.front()->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-// A data folder of its own: the rule sets given, no weapons, perks or cards.
-void writeDataFolder(const QTemporaryDir& folder, const QByteArray& rulesets)
+// A data root of its own: the rule sets given, no weapons, perks or cards.
+void writeDataFolder(const QTemporaryDir& root, const QByteArray& rulesets)
 {
-    QVERIFY(QDir(folder.path()).mkpath("datacards"));
+    const QDir folder(root.filePath("xml"));
+    QVERIFY(folder.mkpath("datacards"));
     for (const auto& [name, text] : {std::pair<const char*, QByteArray>{"weapons.xml", "<weapons/>"},
                                      {"perks.xml", "<perklist/>"},
                                      {"rulesets.xml", rulesets}}) {
@@ -135,6 +141,22 @@ void writeDataFolder(const QTemporaryDir& folder, const QByteArray& rulesets)
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
+}
+
+// Fills the dialog from an open roster as the properties command does.
+void prepareEdit(RosterPropertiesDialog& dialog, const Roster& roster)
+{
+    dialog.prepare(RosterSetup::Of(roster), RosterPropertiesDialog::Mode::EditRoster, roster.fieldGuide);
+}
+
+// Gives the roster the set-up OK answered, as the properties command does; the roster's own set-up
+// without an answer.
+RosterEdits::Result applyChosen(const RosterPropertiesDialog& dialog, Roster& roster)
+{
+    const std::optional<RosterSetup> setup = dialog.chosenSetup();
+    if (!setup)
+        qWarning("no set-up was chosen");
+    return RosterEdits(roster).ApplySetup(setup.value_or(RosterSetup::Of(roster)), bundledReader());
 }
 
 struct ItemState {
@@ -154,8 +176,6 @@ ItemState state(QListWidget* list, const QString& text)
 
 void RosterPropertiesDialogTest::init()
 {
-    preferences = Preferences();
-    preferences.setDataRoot(AppTestSupport::gameDataDir());
     prompts = std::make_unique<ScriptedPrompts>();
 }
 
@@ -167,28 +187,32 @@ void RosterPropertiesDialogTest::cleanup()
 
 std::unique_ptr<RosterPropertiesDialog> RosterPropertiesDialogTest::makeDialog()
 {
-    return std::make_unique<RosterPropertiesDialog>(bundledReader(), preferences);
+    return std::make_unique<RosterPropertiesDialog>(bundledGameData());
 }
 
 Roster RosterPropertiesDialogTest::newRoster(RosterPropertiesDialog& dialog, const QString& faction,
                                              const QString& army, int rosterOption)
 {
-    Roster roster;
-    dialog.prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog.prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     choose(child<QComboBox>(&dialog, "factionCombo"), faction);
     choose(child<QComboBox>(&dialog, "fieldGuideCombo"), army);
     if (QRadioButton* button = ::rosterOption(&dialog, rosterOption))
         button->setChecked(true);
     dialog.accept();
-    if (dialog.result() != QDialog::Accepted || !dialog.writeBack(roster))
+    if (dialog.result() != QDialog::Accepted || !dialog.chosenSetup()) {
         qWarning("new roster of %s not accepted", qPrintable(army));
-    return roster;
+        return Roster();
+    }
+    NewRosterResult built = NewRoster(*dialog.chosenSetup(), bundledReader());
+    if (!built.ok)
+        qWarning("new roster of %s not built", qPrintable(army));
+    return built.roster;
 }
 
 void RosterPropertiesDialogTest::firstNewRosterStartsOnTheFirstEntries()
 {
     auto dialog = makeDialog();
-    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
 
     QCOMPARE(dialog->windowTitle(), QStringLiteral("New roster"));
     const auto* rulesets = child<QComboBox>(dialog.get(), "rulesetCombo");
@@ -228,8 +252,7 @@ void RosterPropertiesDialogTest::firstNewRosterStartsOnTheFirstEntries()
 void RosterPropertiesDialogTest::newRosterByLists()
 {
     auto dialog = makeDialog();
-    Roster roster;
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
 
     choose(child<QComboBox>(dialog.get(), "factionCombo"), "Veyr Dominion");
     choose(child<QComboBox>(dialog.get(), "fieldGuideCombo"), "Storm Wardens");
@@ -245,27 +268,23 @@ void RosterPropertiesDialogTest::newRosterByLists()
     dialog->accept();
 
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    // The field guide's note is shown once it is built.
-    QCOMPARE(prompts->log,
-             QStringList{"Border wardens of the Dominion: jump infantry, couriers and batteries. "
-                         "Under the Tempest vow the Highguard fight as Core and the couriers stay "
-                         "home."});
-    QVERIFY(dialog->writeBack(roster));
-    QCOMPARE(roster.name, std::string("Wardens of the Pass"));
-    QCOMPARE(roster.GetTVLimit(), 1200);
-    QCOMPARE(roster.pl, 3);
-    QCOMPARE(roster.fieldGuide.code, std::string("VD-SW"));
-    QCOMPARE(roster.fieldGuide.ruleset, std::string("Ironclash"));
-    QVERIFY(!roster.fieldGuide.groupDefs.empty());
-    QCOMPARE(roster.tags, (std::set<std::string>{"Tempest"}));
-    QCOMPARE(roster.extensions, (std::set<std::string>{"Foundry Prototypes", "Night Engagements"}));
+    // The dialog builds nothing and so shows no note: that is the new-roster command's.
+    QVERIFY(prompts->log.isEmpty());
+    const std::optional<RosterSetup> setup = dialog->chosenSetup();
+    QVERIFY(setup);
+    QCOMPARE(setup->name, std::string("Wardens of the Pass"));
+    QCOMPARE(setup->tvLimit, 1200);
+    QCOMPARE(setup->pl, 3);
+    QCOMPARE(setup->fieldGuideCode, std::string("VD-SW"));
+    QCOMPARE(setup->ruleset, std::string("Ironclash"));
+    QCOMPARE(setup->rosterOption, std::string("Tempest"));
+    QCOMPARE(setup->extensions, (std::set<std::string>{"Foundry Prototypes", "Night Engagements"}));
 }
 
 void RosterPropertiesDialogTest::newRosterByPictures()
 {
     auto dialog = makeDialog();
-    Roster roster;
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
@@ -282,20 +301,19 @@ void RosterPropertiesDialogTest::newRosterByPictures()
     QCOMPARE(child<QLabel>(dialog.get(), "fieldGuideName")->text(), QStringLiteral("Border Militia"));
     QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"1", "2"}));
 
-    prompts->log.clear();
     dialog->accept();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(prompts->log.size(), 1); // the note
-    QVERIFY(dialog->writeBack(roster));
-    QCOMPARE(roster.fieldGuide.code, std::string("FM-BM"));
-    QCOMPARE(roster.tags, (std::set<std::string>{"Charter"}));
-    QCOMPARE(roster.pl, 2);
+    QVERIFY(prompts->log.isEmpty());
+    QVERIFY(dialog->chosenSetup());
+    QCOMPARE(dialog->chosenSetup()->fieldGuideCode, std::string("FM-BM"));
+    QCOMPARE(dialog->chosenSetup()->rosterOption, std::string("Charter"));
+    QCOMPARE(dialog->chosenSetup()->pl, 2);
 }
 
 void RosterPropertiesDialogTest::hoverNamesThePictureAndLeavingKeepsTheName()
 {
     auto dialog = makeDialog();
-    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto* pictures = child<PictureRow>(dialog.get(), "factionPictures");
@@ -312,8 +330,7 @@ void RosterPropertiesDialogTest::hoverNamesThePictureAndLeavingKeepsTheName()
 void RosterPropertiesDialogTest::keyboardMoveInAPictureRowChoosesAsAClickDoes()
 {
     auto dialog = makeDialog();
-    Roster roster;
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto* factions = child<PictureRow>(dialog.get(), "factionPictures");
@@ -356,8 +373,8 @@ void RosterPropertiesDialogTest::keyboardMoveInAPictureRowChoosesAsAClickDoes()
     QTest::keyClick(armies, Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!dialog->isVisible());
-    QVERIFY(dialog->writeBack(roster));
-    QCOMPARE(roster.fieldGuide.code, std::string("VD-SW"));
+    QVERIFY(dialog->chosenSetup());
+    QCOMPARE(dialog->chosenSetup()->fieldGuideCode, std::string("VD-SW"));
 }
 
 void RosterPropertiesDialogTest::nextNewRosterStartsWhereTheLastOneEnded()
@@ -365,7 +382,7 @@ void RosterPropertiesDialogTest::nextNewRosterStartsWhereTheLastOneEnded()
     auto dialog = makeDialog();
     newRoster(*dialog, "Free Marches of Ostra", "Border Militia");
 
-    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentText(),
              QStringLiteral("Free Marches of Ostra"));
     QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentText(),
@@ -377,7 +394,7 @@ void RosterPropertiesDialogTest::nextNewRosterStartsWhereTheLastOneEnded()
 void RosterPropertiesDialogTest::extensionsExcludeEachOther()
 {
     auto dialog = makeDialog();
-    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     auto* extensions = child<QListWidget>(dialog.get(), "extensionList");
 
     toggleItem(extensions, "Foundry Prototypes");
@@ -407,9 +424,9 @@ void RosterPropertiesDialogTest::excludeIdsAreSplitTrimmedAndNeverExcludeTheirOw
         <extension name="D" id="d"/>
         <extension name="NoId"/>
       </extensions><faction name="F"><army name="G" code="G1"/></faction></armies></rulesets>)");
-    VHXMLTranslator reader((folder.path() + "/").toStdString());
-    RosterPropertiesDialog dialog(reader, preferences);
-    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    const std::unique_ptr<GameData> data = AppTestSupport::gameDataAt(folder.path());
+    RosterPropertiesDialog dialog(*data);
+    dialog.prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     auto* extensions = child<QListWidget>(&dialog, "extensionList");
     QCOMPARE(extensions->count(), 5);
 
@@ -431,11 +448,11 @@ void RosterPropertiesDialogTest::fieldGuideWithoutTagsDisablesRosterOptions()
     QTemporaryDir folder;
     writeDataFolder(folder, R"(<rulesets><armies name="Test"><period>p</period>
         <faction name="F"><army name="G" code="G1"><pls>1, 2</pls></army></faction></armies></rulesets>)");
-    VHXMLTranslator reader((folder.path() + "/").toStdString());
-    RosterPropertiesDialog dialog(reader, preferences);
-    Roster roster;
-    roster.tags = {"Old"};
-    dialog.prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    const std::unique_ptr<GameData> data = AppTestSupport::gameDataAt(folder.path());
+    RosterPropertiesDialog dialog(*data);
+    RosterSetup setup;
+    setup.rosterOption = "Old";
+    dialog.prepare(setup, RosterPropertiesDialog::Mode::NewRoster);
 
     QVERIFY(!child<QGroupBox>(&dialog, "rosterOptions")->isEnabled());
     QVERIFY(rosterOptionTexts(&dialog).isEmpty());
@@ -444,15 +461,19 @@ void RosterPropertiesDialogTest::fieldGuideWithoutTagsDisablesRosterOptions()
     QVERIFY(child<QLabel>(&dialog, "fieldGuideImage")->pixmap().isNull());
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(dialog.writeBack(roster));
-    QVERIFY(roster.tags.empty());
-    QCOMPARE(roster.fieldGuide.code, std::string("G1"));
+    QVERIFY(dialog.chosenSetup());
+    QVERIFY(dialog.chosenSetup()->rosterOption.empty());
+    QCOMPARE(dialog.chosenSetup()->fieldGuideCode, std::string("G1"));
+    const NewRosterResult built = NewRoster(*dialog.chosenSetup(), data->reader());
+    QVERIFY(built.ok);
+    QVERIFY(built.roster.tags.empty());
+    QCOMPARE(built.roster.fieldGuide.code, std::string("G1"));
 }
 
 void RosterPropertiesDialogTest::choosingAnotherArmyKeepsThePlWhenOffered()
 {
     auto dialog = makeDialog();
-    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     auto* levels = child<QComboBox>(dialog.get(), "plCombo");
     choose(child<QComboBox>(dialog.get(), "factionCombo"), "Veyr Dominion");
     levels->setCurrentText("3");
@@ -482,8 +503,7 @@ void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing()
 {
     QFETCH(QString, typed);
     auto dialog = makeDialog();
-    Roster roster;
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     child<QLineEdit>(dialog.get(), "nameEdit")->setText("Changed");
     child<QComboBox>(dialog.get(), "tvCombo")->setEditText(typed);
     dialog->show();
@@ -494,18 +514,16 @@ void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing()
     QCOMPARE(prompts->log.size(), 1);
     QCOMPARE(prompts->log.front(),
              QStringLiteral("The TV limit must be a whole number from 1 to 1000000, not \"%1\".").arg(typed));
-    Roster untouched = roster;
-    QVERIFY(!dialog->writeBack(untouched));
-    QCOMPARE(untouched.name, std::string("New Roster"));
+    QVERIFY(!dialog->chosenSetup());
 
     // Mended, OK goes through.
     prompts->log.clear();
     child<QComboBox>(dialog.get(), "tvCombo")->setEditText(" 900 ");
     dialog->accept();
     QVERIFY(!dialog->isVisible());
-    QVERIFY(dialog->writeBack(roster));
-    QCOMPARE(roster.GetTVLimit(), 900);
-    QCOMPARE(roster.name, std::string("Changed"));
+    QVERIFY(dialog->chosenSetup());
+    QCOMPARE(dialog->chosenSetup()->tvLimit, 900);
+    QCOMPARE(dialog->chosenSetup()->name, std::string("Changed"));
 }
 
 void RosterPropertiesDialogTest::customTVAsksAndCancelKeepsThePreviousLimit()
@@ -521,7 +539,7 @@ void RosterPropertiesDialogTest::customTVAsksAndCancelKeepsThePreviousLimit()
     };
     for (const Case& step : {Case{QStringLiteral("2100"), 2100}, Case{QStringLiteral("1000000"), 1000000},
                              Case{std::nullopt, 1250}}) {
-        dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+        prepareEdit(*dialog, roster);
         tv->setCurrentIndex(0);
         QCOMPARE(tv->currentText(), QStringLiteral("custom"));
         prompts->log.clear();
@@ -529,13 +547,12 @@ void RosterPropertiesDialogTest::customTVAsksAndCancelKeepsThePreviousLimit()
         dialog->accept();
         QCOMPARE(prompts->log, QStringList{"Please enter TV"});
         QCOMPARE(prompts->presets.last(), QStringLiteral("750"));
-        Roster edited = roster;
-        QVERIFY(dialog->writeBack(edited));
-        QCOMPARE(edited.GetTVLimit(), step.expected);
+        QVERIFY(dialog->chosenSetup());
+        QCOMPARE(dialog->chosenSetup()->tvLimit, step.expected);
     }
 
     // An answer that is no number keeps the dialog open.
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
     dialog->show();
     tv->setCurrentIndex(0);
     prompts->log.clear();
@@ -552,7 +569,7 @@ void RosterPropertiesDialogTest::plNotOfferedKeepsTheDialogOpen()
     Roster roster = newRoster(*dialog, "Veyr Dominion", "Storm Wardens");
     roster.pl = 4; // Storm Wardens offer 1 to 3.
 
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
     auto* levels = child<QComboBox>(dialog.get(), "plCombo");
     QCOMPARE(levels->currentIndex(), -1);
     child<QLineEdit>(dialog.get(), "nameEdit")->setText("Changed");
@@ -561,14 +578,12 @@ void RosterPropertiesDialogTest::plNotOfferedKeepsTheDialogOpen()
     dialog->accept();
     QVERIFY(dialog->isVisible());
     QCOMPARE(prompts->log, QStringList{"Please choose a PL that the army offers."});
-    Roster untouched = roster;
-    QVERIFY(!dialog->writeBack(untouched));
-    QCOMPARE(untouched.pl, 4);
+    QVERIFY(!dialog->chosenSetup());
 
     levels->setCurrentText("3");
     dialog->accept();
     QVERIFY(!dialog->isVisible());
-    QVERIFY(dialog->writeBack(roster));
+    QVERIFY(applyChosen(*dialog, roster).ok);
     QCOMPARE(roster.pl, 3);
     QCOMPARE(roster.name, std::string("Changed"));
 }
@@ -585,7 +600,7 @@ void RosterPropertiesDialogTest::editModeShowsTheRosterAndLocksItsArmy()
     // Another army shown last must not leak into the edit.
     newRoster(*dialog, "Veyr Dominion", "Lance Court");
 
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
 
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Roster properties"));
     QCOMPARE(child<QComboBox>(dialog.get(), "factionCombo")->currentText(),
@@ -603,7 +618,10 @@ void RosterPropertiesDialogTest::editModeShowsTheRosterAndLocksItsArmy()
     QVERIFY(rosterOption(dialog.get(), 1)->isChecked());
 
     dialog->accept();
-    QVERIFY(dialog->writeBack(roster));
+    QVERIFY(dialog->chosenSetup());
+    QCOMPARE(dialog->chosenSetup()->rosterOption, std::string("Levy"));
+    QCOMPARE(dialog->chosenSetup()->fieldGuideCode, std::string("FM-OF"));
+    QVERIFY(applyChosen(*dialog, roster).ok);
     QCOMPARE(roster.tags, (std::set<std::string>{"Levy"}));
     QCOMPARE(roster.fieldGuide.code, std::string("FM-OF"));
 }
@@ -613,7 +631,7 @@ void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
     auto dialog = makeDialog();
     const Roster original = newRoster(*dialog, "Ashen Concord", "Foundry Host");
 
-    dialog->prepare(original, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, original);
     child<QLineEdit>(dialog.get(), "nameEdit")->setText("Renamed");
     child<QComboBox>(dialog.get(), "tvCombo")->setCurrentText("1500");
     child<QComboBox>(dialog.get(), "plCombo")->setCurrentText("4");
@@ -623,7 +641,9 @@ void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
     // Editing never shows the note.
     QVERIFY(prompts->log.isEmpty());
     Roster roster = original;
-    QVERIFY(dialog->writeBack(roster));
+    const RosterEdits::Result applied = applyChosen(*dialog, roster);
+    QVERIFY(applied.ok);
+    QVERIFY(applied.setupChanged);
     QCOMPARE(roster.name, std::string("Renamed"));
     QCOMPARE(roster.GetTVLimit(), 1500);
     QCOMPARE(roster.pl, 4);
@@ -631,7 +651,7 @@ void RosterPropertiesDialogTest::editModeWritesNameTVAndPL()
     QCOMPARE(roster.fieldGuide.code, original.fieldGuide.code);
     QCOMPARE(roster.tags, original.tags);
     QCOMPARE(roster.extensions, original.extensions);
-    QVERIFY(dialog->droppedOptions().isEmpty());
+    QVERIFY(applied.warnings.empty());
 }
 
 void RosterPropertiesDialogTest::editModeOkWithoutAChangeChangesNothing()
@@ -653,7 +673,7 @@ void RosterPropertiesDialogTest::editModeOkWithoutAChangeChangesNothing()
     for (const Case& sample :
          {Case{"no roster option", withoutOption, -1}, Case{"one roster option", siege, 1},
           Case{"extensions that exclude each other", exclusiveExtensions, 1}}) {
-        dialog->prepare(sample.roster, RosterPropertiesDialog::Mode::EditRoster);
+        prepareEdit(*dialog, sample.roster);
         for (int option = 0; option < 2; ++option)
             QVERIFY2(rosterOption(dialog.get(), option)->isChecked() == (option == sample.shownOption),
                      sample.name);
@@ -665,23 +685,24 @@ void RosterPropertiesDialogTest::editModeOkWithoutAChangeChangesNothing()
 
         dialog->accept();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QVERIFY2(!dialog->rosterChanged(), sample.name);
+        // The dialog answers the roster's own set-up, which changes nothing.
+        QVERIFY2(dialog->chosenSetup() == RosterSetup::Of(sample.roster), sample.name);
         Roster edited = sample.roster;
-        QVERIFY(dialog->writeBack(edited));
+        const RosterEdits::Result applied = applyChosen(*dialog, edited);
+        QVERIFY2(applied.ok && !applied.setupChanged, sample.name);
         QVERIFY2(edited.tags == sample.roster.tags, sample.name);
         QVERIFY2(edited.extensions == sample.roster.extensions, sample.name);
         QCOMPARE(RosterLinkWriter::Write(edited, false), RosterLinkWriter::Write(sample.roster, false));
         QCOMPARE(edited.combatGroups.front().id, sample.roster.combatGroups.front().id);
-        QVERIFY2(dialog->droppedOptions().isEmpty(), sample.name);
+        QVERIFY2(applied.warnings.empty(), sample.name);
     }
 
     // Picking an option where the roster had none is a change.
-    dialog->prepare(withoutOption, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, withoutOption);
     rosterOption(dialog.get(), 0)->setChecked(true);
     dialog->accept();
-    QVERIFY(dialog->rosterChanged());
     Roster edited = withoutOption;
-    QVERIFY(dialog->writeBack(edited));
+    QVERIFY(applyChosen(*dialog, edited).setupChanged);
     QCOMPARE(edited.tags, (std::set<std::string>{"Standard"}));
 }
 
@@ -695,19 +716,20 @@ void RosterPropertiesDialogTest::editModeChangedOptionOrExtensionRebuildsTheRost
     const std::string breakersId = roster.combatGroups.back().id;
 
     // The extension and the option: the field guide is built again and the groups stand on it.
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
     toggleItem(child<QListWidget>(dialog.get(), "extensionList"), "Foundry Prototypes");
     rosterOption(dialog.get(), 1)->setChecked(true);
     dialog->accept();
-    QVERIFY(dialog->writeBack(roster));
+    const RosterEdits::Result rebuilt = applyChosen(*dialog, roster);
+    QVERIFY(rebuilt.ok);
     QCOMPARE(roster.extensions, (std::set<std::string>{"Foundry Prototypes", "Night Engagements"}));
     QCOMPARE(roster.tags, (std::set<std::string>{"Siege"}));
     QVERIFY(roster.fieldGuide.FindGroupDef("Prototype Smelter Walker", "") != nullptr);
     QCOMPARE(roster.fieldGuide.FindGroupDef("Brakk Siege Lance", "")->type, std::string("Core"));
     QCOMPARE(roster.combatGroups.size(), std::size_t(1));
     QCOMPARE(roster.combatGroups.front().id, breakersId);
-    QVERIFY(dialog->droppedOptions().isEmpty());
-    QVERIFY(prompts->log.size() == 1); // the note of the first new roster only
+    QVERIFY(rebuilt.warnings.empty());
+    QVERIFY(prompts->log.isEmpty());
 
     // A group of the extension with an option chosen: dropping the extension takes both, and says so.
     RosterEdits edits(roster);
@@ -721,17 +743,17 @@ void RosterPropertiesDialogTest::editModeChangedOptionOrExtensionRebuildsTheRost
     QVERIFY(
         edits.SetOptionChosen(smelterId, 0, int(cooling - smelter.availableOptions.begin()), true).tickTaken);
 
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
     toggleItem(child<QListWidget>(dialog.get(), "extensionList"), "Foundry Prototypes");
     dialog->accept();
-    QVERIFY(dialog->writeBack(roster));
+    const RosterEdits::Result dropped = applyChosen(*dialog, roster);
     QCOMPARE(roster.extensions, (std::set<std::string>{"Night Engagements"}));
     QVERIFY(roster.fieldGuide.FindGroupDef("Prototype Smelter Walker", "") == nullptr);
     QCOMPARE(roster.combatGroups.size(), std::size_t(1));
     QCOMPARE(roster.groupsById.count(smelterId), std::size_t(0));
-    QVERIFY(!dialog->droppedOptions().isEmpty());
-    QVERIFY2(dialog->droppedOptions().join('\n').contains("Prototype Smelter Walker"),
-             qPrintable(dialog->droppedOptions().join('\n')));
+    QVERIFY(!dropped.warnings.empty());
+    QVERIFY2(dropped.warnings.front().find("Prototype Smelter Walker") != std::string::npos,
+             dropped.warnings.front().c_str());
 }
 
 void RosterPropertiesDialogTest::editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLevelsAndOptions()
@@ -742,14 +764,16 @@ void RosterPropertiesDialogTest::editModeOfAnArmyNoLongerInTheDataKeepsItsOwnLev
     roster.fieldGuide.code = "VD-XX";
     roster.fieldGuide.pls = "2,3";
 
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
     QCOMPARE(child<QComboBox>(dialog.get(), "fieldGuideCombo")->currentIndex(), 0);
     QCOMPARE(items(child<QComboBox>(dialog.get(), "plCombo")), (QStringList{"2", "3"}));
     QCOMPARE(rosterOptionTexts(dialog.get()),
              (QStringList{"Border watch", "Tempest vow: Highguard are Core, no couriers"}));
     dialog->accept();
+    QVERIFY(dialog->chosenSetup());
+    QCOMPARE(dialog->chosenSetup()->fieldGuideCode, std::string("VD-XX"));
     Roster edited = roster;
-    QVERIFY(dialog->writeBack(edited));
+    QVERIFY(applyChosen(*dialog, edited).ok);
     QCOMPARE(edited.fieldGuide.code, std::string("VD-XX"));
 }
 
@@ -757,9 +781,9 @@ void RosterPropertiesDialogTest::newRosterWithoutAnyArmyKeepsTheDialogOpen()
 {
     QTemporaryDir folder;
     writeDataFolder(folder, "<rulesets/>");
-    VHXMLTranslator reader((folder.path() + "/").toStdString());
-    RosterPropertiesDialog dialog(reader, preferences);
-    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    const std::unique_ptr<GameData> data = AppTestSupport::gameDataAt(folder.path());
+    RosterPropertiesDialog dialog(*data);
+    dialog.prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     QCOMPARE(child<QComboBox>(&dialog, "rulesetCombo")->count(), 0);
     QCOMPARE(child<QComboBox>(&dialog, "fieldGuideCombo")->count(), 0);
     QVERIFY(child<QLabel>(&dialog, "factionImage")->pixmap().isNull());
@@ -767,8 +791,7 @@ void RosterPropertiesDialogTest::newRosterWithoutAnyArmyKeepsTheDialogOpen()
     dialog.accept();
     QVERIFY(dialog.isVisible());
     QCOMPARE(prompts->log, QStringList{"Please choose an army."});
-    Roster roster;
-    QVERIFY(!dialog.writeBack(roster));
+    QVERIFY(!dialog.chosenSetup());
     dialog.reject();
 }
 
@@ -782,46 +805,83 @@ void RosterPropertiesDialogTest::rememberedEntriesBeyondAChangedDataFolderFallBa
     QTemporaryDir narrow;
     writeDataFolder(narrow, R"(<rulesets><armies name="Test"><period>p</period>
         <faction name="N1"><army name="H1" code="H1"/></faction></armies></rulesets>)");
-    VHXMLTranslator reader((wide.path() + "/").toStdString());
-    RosterPropertiesDialog dialog(reader, preferences);
-    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    const std::unique_ptr<GameData> data = AppTestSupport::gameDataAt(wide.path());
+    RosterPropertiesDialog dialog(*data);
+    dialog.prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     choose(child<QComboBox>(&dialog, "factionCombo"), "F2");
     choose(child<QComboBox>(&dialog, "fieldGuideCombo"), "G3");
     dialog.reject();
 
-    reader.SetDataPath((narrow.path() + "/").toStdString());
-    dialog.prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    Preferences narrowData;
+    narrowData.setDataRoot(narrow.path());
+    QVERIFY(data->apply(narrowData));
+    dialog.prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     QCOMPARE(child<QComboBox>(&dialog, "factionCombo")->currentText(), QStringLiteral("N1"));
     QCOMPARE(child<QComboBox>(&dialog, "fieldGuideCombo")->currentText(), QStringLiteral("H1"));
     QCOMPARE(child<QLabel>(&dialog, "fieldGuideName")->text(), QStringLiteral("H1"));
     QCOMPARE(child<PictureRow>(&dialog, "fieldGuidePictures")->currentRow(), 0);
     dialog.accept();
-    Roster roster;
-    QVERIFY(dialog.writeBack(roster));
-    QCOMPARE(roster.fieldGuide.code, std::string("H1"));
+    QVERIFY(dialog.chosenSetup());
+    QCOMPARE(dialog.chosenSetup()->fieldGuideCode, std::string("H1"));
 }
 
 void RosterPropertiesDialogTest::cancelWritesNothing()
 {
     auto dialog = makeDialog();
-    Roster roster;
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     child<QLineEdit>(dialog.get(), "nameEdit")->setText("Never");
     dialog->reject();
-    QVERIFY(!dialog->writeBack(roster));
-    QCOMPARE(roster.name, std::string("New Roster"));
+    QVERIFY(!dialog->chosenSetup());
+
+    // Run as the commands run it, Cancel answers nothing and hands nothing over.
+    bool committed = false;
+    AppTestSupport::whenModalShown(
+        [](QWidget* shown) { shown->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
+    const std::optional<RosterSetup> answer =
+        dialog->execute(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster, FieldGuide(),
+                        [&committed](const RosterSetup&) { return committed = true; });
+    QVERIFY(!answer);
+    QVERIFY(!committed);
+}
+
+void RosterPropertiesDialogTest::aSetUpTheCallerRefusesKeepsTheDialogOpen()
+{
+    auto dialog = makeDialog();
+    std::vector<RosterSetup> handed;
+    bool stayedOpen = false;
+    AppTestSupport::whenModalShown([&stayedOpen](QWidget* shown) {
+        auto* ok = shown->findChild<QPushButton*>(QStringLiteral("okButton"));
+        ok->click();
+        stayedOpen = shown->isVisible();
+        shown->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText("Second Try");
+        ok->click();
+    });
+    // The caller refuses the first set-up (it has told the player why) and takes the second.
+    const std::optional<RosterSetup> answer =
+        dialog->execute(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster, FieldGuide(),
+                        [&handed](const RosterSetup& setup) {
+                            handed.push_back(setup);
+                            return handed.size() > 1;
+                        });
+    QVERIFY(stayedOpen);
+    QCOMPARE(handed.size(), std::size_t(2));
+    QCOMPARE(handed.front().name, std::string("New Roster"));
+    QVERIFY(answer);
+    QCOMPARE(answer->name, std::string("Second Try"));
+    QVERIFY(*answer == handed.back());
+    QCOMPARE(answer->fieldGuideCode, std::string("AC-FH"));
 }
 
 void RosterPropertiesDialogTest::looksLikeADialog()
 {
     auto dialog = makeDialog();
-    dialog->prepare(Roster(), RosterPropertiesDialog::Mode::NewRoster);
+    dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     const QString newPath = AppTestSupport::grabToPng(dialog.get(), "roster-properties-new");
     QVERIFY(!newPath.isEmpty());
     dialog->hide();
 
     Roster roster = newRoster(*dialog, "Veyr Dominion", "Lance Court", 1);
-    dialog->prepare(roster, RosterPropertiesDialog::Mode::EditRoster);
+    prepareEdit(*dialog, roster);
     QVERIFY(!AppTestSupport::grabToPng(dialog.get(), "roster-properties-edit").isEmpty());
     dialog->hide();
 }

@@ -3,6 +3,8 @@
 #include "data/VHXMLTranslator.h"
 #include "files/VHFileHandler.h"
 #include "model/Roster.h"
+#include "shell/GameData.h"
+#include "shell/Preferences.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -14,10 +16,24 @@
 
 namespace AppTestSupport {
 
+GameData& bundledGameData()
+{
+    static std::unique_ptr<GameData> data = gameDataAt(gameDataDir());
+    return *data;
+}
+
 VHXMLTranslator& bundledReader()
 {
-    static VHXMLTranslator reader((gameDataDir() + QStringLiteral("/xml/")).toStdString());
-    return reader;
+    return bundledGameData().reader();
+}
+
+std::unique_ptr<GameData> gameDataAt(const QString& dataRoot)
+{
+    Preferences preferences;
+    preferences.setDataRoot(dataRoot);
+    auto data = std::make_unique<GameData>(QStringLiteral("Vornhald V0.54"));
+    data->apply(preferences);
+    return data;
 }
 
 bool loadFixtureRoster(const QString& relativePath, Roster& roster)

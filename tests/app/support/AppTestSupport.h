@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class GameData;
 class QWidget;
 class Roster;
 class VHXMLTranslator;
@@ -31,8 +33,13 @@ inline QString fixturePath(const QString& relativePath)
     return fixturesDir() + QLatin1Char('/') + relativePath;
 }
 
-// The bundled data set's reader ("gamedata/xml/"), loaded once for the test program.
+// The game data of the bundled data set, applied as the program applies the preferences and loaded once
+// for the test program; its reader reads "gamedata/xml/".
+GameData& bundledGameData();
 VHXMLTranslator& bundledReader();
+// Game data over a data root of the test's own (the data set in its "xml/" folder), applied as the program
+// applies the preferences.
+std::unique_ptr<GameData> gameDataAt(const QString& dataRoot);
 // Reads a roster file of the fixtures (path relative to tests/fixtures) with the bundled data; the test fails
 // when it cannot be read.
 bool loadFixtureRoster(const QString& relativePath, Roster& roster);
