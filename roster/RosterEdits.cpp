@@ -329,37 +329,44 @@ RosterEdits::Result RosterEdits::ApplySetup(const RosterSetup& setup, VHXMLTrans
         }
     }
     result.ok = true;
-    if (setup.name != roster.name) {
-        SetRosterName(setup.name);
-        result.setupChanged = true;
+    const bool renamed = setup.name != roster.name;
+    if (!renamed && !rebuild && !limitsChanged) {
+        return result;
+    }
+    // The changes are made on a copy that replaces the roster at the end, so that a failure on the way
+    // leaves the roster as it was.
+    Roster changed = roster;
+    RosterEdits edits(changed);
+    result.setupChanged = true;
+    if (renamed) {
+        edits.SetRosterName(setup.name);
     }
     if (rebuild) {
         // The rebuild chooses every option again under the new limits.
-        roster.SetTVLimit(setup.tvLimit);
-        roster.pl = setup.pl;
+        changed.SetTVLimit(setup.tvLimit);
+        changed.pl = setup.pl;
         RosterRebuild::Result rebuilt =
-            RosterRebuild::OnFieldGuide(roster, fieldGuide, setup.extensions, tags);
-        result.setupChanged = true;
+            RosterRebuild::OnFieldGuide(changed, fieldGuide, setup.extensions, tags);
         result.groupListChanged = true;
         result.fieldGuideChanged = true;
-        for (const CombatGroup& group : roster.combatGroups) {
+        for (const CombatGroup& group : changed.combatGroups) {
             result.changedGroups.push_back(group.id);
         }
         result.dropped = std::move(rebuilt.dropped);
         result.warnings = std::move(rebuilt.warnings);
     } else if (limitsChanged) {
         // Both limits are in place before the groups are judged, so that each is judged once, under both.
-        roster.SetTVLimit(setup.tvLimit);
-        const Result judged = SetPL(setup.pl);
-        result.setupChanged = true;
+        changed.SetTVLimit(setup.tvLimit);
+        const Result judged = edits.SetPL(setup.pl);
         result.changedGroups = judged.changedGroups;
         result.fieldGuideChanged = judged.fieldGuideChanged;
         result.dropped = judged.dropped;
         for (const DroppedOption& option : result.dropped) {
-            if (const CombatGroup* group = FindGroup(roster, option.groupId)) {
+            if (const CombatGroup* group = FindGroup(changed, option.groupId)) {
                 result.warnings.push_back(option.Describe(*group));
             }
         }
     }
+    roster = std::move(changed);
     return result;
 }

@@ -154,13 +154,6 @@ RosterEdits::Result RosterDocument::applySetup(const RosterSetup& setup, VHXMLTr
     emit totalsChanged();
     if (rosterValue.name != nameBefore)
         emit nameChanged();
-    // A rebuild also tells of the groups it removed, so its sentences are taken as they are.
-    if (!result.warnings.empty()) {
-        QStringList messages;
-        for (const std::string& warning : result.warnings)
-            messages << QString::fromStdString(warning);
-        emit optionsDropped(messages);
-    }
     return result;
 }
 

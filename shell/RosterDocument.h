@@ -43,8 +43,9 @@ public:
     void setName(const QString& name);
     void setDescription(const QString& description);
     // Gives the roster the set-up of the properties dialog (RosterEdits::ApplySetup): a set-up equal to
-    // the roster's own changes nothing and leaves the document unmodified; the groups that rebuild or
-    // judging let go are told with optionsDropped.
+    // the roster's own changes nothing and leaves the document unmodified. What the rebuild or the
+    // judging let go is in the result's warnings, which the properties command tells once its dialog has
+    // closed.
     RosterEdits::Result applySetup(const RosterSetup& setup, VHXMLTranslator& reader);
     // Replaces the whole roster (the properties dialog, a rebuild on another field guide).
     void replaceRoster(Roster roster);

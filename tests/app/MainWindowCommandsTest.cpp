@@ -3,6 +3,7 @@
 // link.
 
 #include "MainWindowHarness.h"
+#include "data/VHXMLTranslator.h"
 #include "files/RosterLinkWriter.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
@@ -55,6 +56,8 @@ private slots:
     void exitAsksOnlyWithUnsavedChanges();
     void cancelledNewRosterKeepsTheSelectedTab();
     void newRosterIsSelectedAndUnsaved();
+    void newRosterIsBuiltFromTheDialogsSetUpAndShowsItsNote();
+    void newRosterTheDataCannotBuildKeepsTheDialogOpen();
     void allyRosterIsMadeForTheSelectedRoster();
     void allyRosterNeedsASelectedRoster();
     void descriptionPlaceholderIsNeverStored();
@@ -65,6 +68,8 @@ private slots:
     void propertiesReplaceTheRosterOnlyOnOk();
     void propertiesOkWithoutAChangeChangesNothing_data();
     void propertiesOkWithoutAChangeChangesNothing();
+    void propertiesTellWhatTheRebuildLetGo();
+    void propertiesTheDataCannotBuildKeepTheDialogOpen();
     void copyLinkOfARosterNoLinkHoldsSaysWhy_data();
     void copyLinkOfARosterNoLinkHoldsSaysWhy();
     void afterPropertiesTheCommandsActOnNoHiddenRow_data();
@@ -253,6 +258,87 @@ void MainWindowCommandsTest::newRosterIsSelectedAndUnsaved()
     QVERIFY(window.currentDocument()->fileName().isEmpty());
     QVERIFY(window.currentDocument()->isModified());
     QVERIFY(window.rosterTabs()->tabText(1).startsWith(QStringLiteral("New Roster(")));
+}
+
+void MainWindowCommandsTest::newRosterIsBuiltFromTheDialogsSetUpAndShowsItsNote()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    MainWindow& window = *harness.window;
+    AppTestSupport::whenModalShown([](QWidget* dialog) {
+        const auto choose = [dialog](const char* name, const QString& text) {
+            auto* combo = dialog->findChild<QComboBox*>(QLatin1String(name));
+            const int index = combo->findText(text);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        };
+        choose("factionCombo", QStringLiteral("Veyr Dominion"));
+        choose("fieldGuideCombo", QStringLiteral("Storm Wardens"));
+        dialog->findChild<QRadioButton*>(QStringLiteral("rosterOption1"))->setChecked(true);
+        auto* extensions = dialog->findChild<QListWidget*>(QStringLiteral("extensionList"));
+        extensions->findItems(QStringLiteral("Foundry Prototypes"), Qt::MatchExactly)
+            .front()
+            ->setCheckState(Qt::Checked);
+        dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"))
+            ->setText(QStringLiteral("Wardens of the Pass"));
+        dialog->findChild<QComboBox*>(QStringLiteral("tvCombo"))->setEditText(QStringLiteral("1200"));
+        dialog->findChild<QComboBox*>(QStringLiteral("plCombo"))->setCurrentText(QStringLiteral("3"));
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    window.newRosterAction()->trigger();
+
+    // The field guide's note is shown once it is built.
+    QCOMPARE(harness.prompts.log,
+             QStringList{"Border wardens of the Dominion: jump infantry, couriers and batteries. "
+                         "Under the Tempest vow the Highguard fight as Core and the couriers stay "
+                         "home."});
+    QCOMPARE(window.rosterCount(), 1);
+    const Roster& roster = window.currentDocument()->roster();
+    QCOMPARE(roster.name, std::string("Wardens of the Pass"));
+    QCOMPARE(roster.GetTVLimit(), 1200);
+    QCOMPARE(roster.pl, 3);
+    QCOMPARE(roster.fieldGuide.code, std::string("VD-SW"));
+    QCOMPARE(roster.fieldGuide.ruleset, std::string("Ironclash"));
+    QVERIFY(!roster.fieldGuide.groupDefs.empty());
+    QCOMPARE(roster.tags, (std::set<std::string>{"Tempest"}));
+    QCOMPARE(roster.extensions, (std::set<std::string>{"Foundry Prototypes", "Night Engagements"}));
+    QVERIFY(roster.parentId.empty());
+    QCOMPARE(window.rosterTabs()->tabText(0), QStringLiteral("Wardens of the Pass(VD-SW)"));
+}
+
+void MainWindowCommandsTest::newRosterTheDataCannotBuildKeepsTheDialogOpen()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    // The data folder loses its rule sets while the dialog still lists the armies it read before.
+    QTemporaryDir emptied;
+    QVERIFY(QDir().mkpath(emptied.filePath(QStringLiteral("datacards"))));
+    for (const auto& [name, text] : {std::pair<const char*, QByteArray>{"weapons.xml", "<weapons/>"},
+                                     {"perks.xml", "<perklist/>"},
+                                     {"rulesets.xml", "<rulesets/>"}}) {
+        QFile file(emptied.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    VHXMLTranslator& reader = harness.window->gameData().reader();
+    bool stayedOpen = false;
+    AppTestSupport::whenModalShown([&](QWidget* dialog) {
+        reader.SetDataPath((emptied.path() + QLatin1Char('/')).toStdString());
+        dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Kept On Screen"));
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        stayedOpen = dialog->isVisible() &&
+                     dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text() == "Kept On Screen";
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    harness.window->newRosterAction()->trigger();
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(harness.prompts.log.size(), 1);
+    QVERIFY2(harness.prompts.log.front().startsWith(QStringLiteral("The army could not be built.\n")),
+             qPrintable(harness.prompts.log.front()));
+    QVERIFY2(harness.prompts.log.front().contains(QStringLiteral("not found; no field guide built")),
+             qPrintable(harness.prompts.log.front()));
+    QCOMPARE(harness.window->rosterCount(), 0);
 }
 
 void MainWindowCommandsTest::allyRosterIsMadeForTheSelectedRoster()
@@ -475,6 +561,77 @@ void MainWindowCommandsTest::propertiesOkWithoutAChangeChangesNothing()
     QCOMPARE(document->roster().tags, before.tags);
     QCOMPARE(RosterLinkWriter::Write(document->roster(), false), RosterLinkWriter::Write(before, false));
     QVERIFY(harness.prompts.log.isEmpty());
+}
+
+void MainWindowCommandsTest::propertiesTellWhatTheRebuildLetGo()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    QCOMPARE(document->roster().combatGroups.size(), std::size_t(6));
+    QSignalSpy groupsReset(document, &RosterDocument::groupsReset);
+    // Without its extension the roster's field guide has no Relic Brakk Lance: the group goes, and says so
+    // once the dialog has closed.
+    bool toldWhileOpen = true;
+    AppTestSupport::whenModalShown([&harness, &toldWhileOpen](QWidget* dialog) {
+        dialog->findChild<QListWidget*>(QStringLiteral("extensionList"))
+            ->findItems(QStringLiteral("Relics of the First War"), Qt::MatchExactly)
+            .front()
+            ->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        toldWhileOpen = !harness.prompts.log.isEmpty();
+    });
+    window.propertiesAction()->trigger();
+
+    QVERIFY(!toldWhileOpen);
+    QCOMPARE(harness.prompts.log.size(), 1);
+    QVERIFY2(harness.prompts.log.front().contains(QStringLiteral("\"Relic Brakk Lance\"")),
+             qPrintable(harness.prompts.log.front()));
+    QVERIFY(document->roster().extensions.empty());
+    QCOMPARE(document->roster().combatGroups.size(), std::size_t(5));
+    QVERIFY(document->isModified());
+    QVERIFY(groupsReset.count() > 0);
+    QCOMPARE(window.infoPanel()->total(QStringLiteral("Group count")), QStringLiteral("5"));
+}
+
+void MainWindowCommandsTest::propertiesTheDataCannotBuildKeepTheDialogOpen()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    // A roster of a field guide the data set no longer holds.
+    Roster retired = document->roster();
+    retired.fieldGuide.code = "AC-XX";
+    document->replaceRoster(retired);
+    document->setModified(false);
+    const std::string linkBefore = RosterLinkWriter::Write(document->roster(), false);
+
+    bool stayedOpen = false;
+    AppTestSupport::whenModalShown([&stayedOpen](QWidget* dialog) {
+        dialog->findChild<QListWidget*>(QStringLiteral("extensionList"))
+            ->findItems(QStringLiteral("Night Engagements"), Qt::MatchExactly)
+            .front()
+            ->setCheckState(Qt::Checked);
+        dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Not Kept"));
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        stayedOpen = dialog->isVisible();
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    window.propertiesAction()->trigger();
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(harness.prompts.log.size(), 1);
+    QVERIFY2(harness.prompts.log.front().startsWith(QStringLiteral(
+                 "The army could not be built again with these extensions and roster options.\n")),
+             qPrintable(harness.prompts.log.front()));
+    QVERIFY2(harness.prompts.log.front().contains(QStringLiteral("not found in rule set Ironclash")),
+             qPrintable(harness.prompts.log.front()));
+    QVERIFY(!document->isModified());
+    QCOMPARE(RosterLinkWriter::Write(document->roster(), false), linkBefore);
 }
 
 void MainWindowCommandsTest::copyLinkOfARosterNoLinkHoldsSaysWhy_data()
