@@ -17,6 +17,9 @@ class VHImageFolders;
 // deep and keep the id. Adding groups, the totals and the validation belong to the roster logic.
 class Roster {
 public:
+    // The name of a roster nobody has named yet; the texts made of a roster leave it out.
+    static constexpr const char* kDefaultName = "New Roster";
+
     // Draws a fresh GUID text for `id`; "New Roster" at TV limit 750 and PL 2 with a default field guide.
     Roster();
 
@@ -36,7 +39,7 @@ public:
     std::string id;
     // For an ally roster, the id of the roster it was made for.
     std::string parentId;
-    std::string name = "New Roster";
+    std::string name = kDefaultName;
     // The file the roster was saved to; empty until it has one.
     std::string fileName;
     // Kept and copied; nothing fills it.
@@ -86,6 +89,8 @@ public:
     // The roster's picture; on first use its folder is the general picture folder and its file the field
     // guide's picture, else the field guide's code with ".jpg". Never null.
     VHImage* GetImage(const VHImageFolders& folders);
+    // The file name GetImage would give the picture, without setting anything.
+    std::string GetImageFileName() const;
     // Where GetImage would find the picture (folder and file name), without setting anything.
     std::string GetImagePath(const VHImageFolders& folders) const;
 

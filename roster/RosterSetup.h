@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/Roster.h"
+
 #include <set>
 #include <string>
-
-class Roster;
 
 // How a roster is set up, as the properties dialog shows it and the player chooses it: the army (rule
 // set and field guide), the extensions, the roster option, the name and the limits. A plain value:
@@ -17,7 +17,7 @@ struct RosterSetup {
     // The name of the one tag of the field guide chosen as roster option; empty for none.
     std::string rosterOption;
     // A fresh roster's name and limits.
-    std::string name = "New Roster";
+    std::string name = Roster::kDefaultName;
     int tvLimit = 750;
     int pl = 2;
 
