@@ -17,7 +17,6 @@
 namespace {
 
 const std::string kLineEnd = "\r\n";
-const std::string kNewRosterName = "New Roster";
 // The roster information panel stores this as the description of a roster that has none.
 const std::string kDescriptionPlaceholder = "Write roster description here";
 
@@ -200,7 +199,7 @@ std::string ForumText::BBCode(const Roster* roster, std::map<std::string, bool> 
         text += link + kLineEnd;
 
     text += "[size=3]";
-    if (roster->name != kNewRosterName)
+    if (roster->name != Roster::kDefaultName)
         text += roster->name;
     text += " " + Acronym(fieldGuide.code, fieldGuide.name, acronyms) + ", " + fieldGuide.name + " " +
             roster->GetTagsText() + ". " + std::to_string(roster->GetTotalTV()) + " TV" + ", PL " +
@@ -270,7 +269,7 @@ std::string ForumText::PlainText(const Roster* roster) const
     const FieldGuide& fieldGuide = roster->fieldGuide;
     std::string text;
 
-    if (roster->name != kNewRosterName)
+    if (roster->name != Roster::kDefaultName)
         text += roster->name + " (" + fieldGuide.code + ", " + fieldGuide.name + ") ";
     else
         text += fieldGuide.code + " (" + fieldGuide.name + "),";
@@ -307,27 +306,26 @@ std::string ForumText::PlainText(const Roster* roster) const
     return text;
 }
 
-std::string ForumText::Write(const Roster* roster, int formatCode) const
+std::string ForumText::Write(const Roster* roster, ForumFormat format) const
 {
     ExportSettings settings = DefaultSettings();
-    switch (formatCode) {
-    case 0:
+    switch (format) {
+    case ForumFormat::PlainText:
         return PlainText(roster);
-    case 1:
+    case ForumFormat::ForumCompact:
         settings["Short"] = true;
         settings["QX4Forum"] = true;
         return BBCode(roster, settings);
-    case 2:
+    case ForumFormat::ForumFull:
         settings["QX4Forum"] = true;
         return BBCode(roster, settings);
-    case 3:
+    case ForumFormat::LinkBBCode:
         return roster ? RosterLinkWriter::Write(*roster, true) : std::string();
-    case 4:
+    case ForumFormat::GenericPhpBB:
         settings["Acronyms"] = false;
         return BBCode(roster, settings);
-    case 7:
+    case ForumFormat::LinkUrl:
         return roster ? RosterLinkWriter::Write(*roster, false) : std::string();
-    default:
-        return {};
     }
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ForumFormat.h"
 #include "files/VHExportEnvironment.h"
 
 #include <map>
@@ -17,9 +18,8 @@ public:
         : caption(environment.caption), useKB5(environment.useKB5)
     {}
 
-    // Format codes: 0 plain text, 1 compact and 2 full BBCode for the publisher's forum, 3 the link in its
-    // BBCode form, 4 generic phpBB BBCode, 7 the link as a URL; any other code gives the empty text.
-    std::string Write(const Roster* roster, int formatCode) const;
+    // The text in that format; a value that names no format gives the empty text.
+    std::string Write(const Roster* roster, ForumFormat format) const;
     std::string BBCode(const Roster* roster, std::map<std::string, bool> settings) const;
     std::string PlainText(const Roster* roster) const;
     // The unit's options as a BBCode list, or comma-separated with the setting "Short".

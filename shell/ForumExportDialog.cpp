@@ -18,19 +18,19 @@ namespace {
 
 struct Flavour {
     const char* text;
-    int formatCode;
+    ForumFormat format;
     // The text is the roster link alone.
     bool link;
 };
 
 // The list's flavours and the forum export format each asks for.
 constexpr std::array<Flavour, 6> flavours{{
-    {"QX4Forum BBCode (Compact)", 1, false},
-    {"QX4Forum BBCode (Full)", 2, false},
-    {"QX4Forum Vornhald URL Link", 3, true},
-    {"Generic phpBB BBCode", 4, false},
-    {"Generic Vornhald URL", 7, true},
-    {"Text only", 0, false},
+    {"QX4Forum BBCode (Compact)", ForumFormat::ForumCompact, false},
+    {"QX4Forum BBCode (Full)", ForumFormat::ForumFull, false},
+    {"QX4Forum Vornhald URL Link", ForumFormat::LinkBBCode, true},
+    {"Generic phpBB BBCode", ForumFormat::GenericPhpBB, false},
+    {"Generic Vornhald URL", ForumFormat::LinkUrl, true},
+    {"Text only", ForumFormat::PlainText, false},
 }};
 
 // The flavour last chosen: every showing in this run starts with it, the first with the compact one.
@@ -105,11 +105,11 @@ void ForumExportDialog::release()
     roster = nullptr;
 }
 
-int ForumExportDialog::formatCode(int flavourIndex)
+ForumFormat ForumExportDialog::format(int flavourIndex)
 {
     if (flavourIndex < 0 || flavourIndex >= static_cast<int>(flavours.size()))
-        return 0;
-    return flavours[static_cast<std::size_t>(flavourIndex)].formatCode;
+        return ForumFormat::PlainText;
+    return flavours[static_cast<std::size_t>(flavourIndex)].format;
 }
 
 void ForumExportDialog::showText()
@@ -132,7 +132,7 @@ void ForumExportDialog::showText()
         textEdit->setPlainText(QString::fromStdString(refusal));
         return;
     }
-    QString text = QString::fromStdString(handler.ExportForumText(roster, formatCode(index)));
+    QString text = QString::fromStdString(handler.ExportForumText(roster, format(index)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     textEdit->setPlainText(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ForumFormat.h"
 #include "files/VHExportEnvironment.h"
 
 #include <QDialog>
@@ -25,8 +26,8 @@ public:
     void prepare(const Roster* roster, const VHExportEnvironment& environment);
     void release();
 
-    // The format code of the forum export for a flavour of the list.
-    static int formatCode(int flavourIndex);
+    // The forum text a flavour of the list shows.
+    static ForumFormat format(int flavourIndex);
 
     // Copies the editor's whole text, edits included, to the clipboard and closes with OK; nothing while
     // a link flavour shows why the roster has no link.

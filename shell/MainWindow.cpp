@@ -667,7 +667,7 @@ void MainWindow::copyLink()
         prompts().information(fromModel(fault));
         return;
     }
-    QGuiApplication::clipboard()->setText(fromModel(handler.ExportForumText(&current->roster(), 7)));
+    QGuiApplication::clipboard()->setText(fromModel(handler.ExportForumText(&current->roster(), ForumFormat::LinkUrl)));
     prompts().information(QStringLiteral("The roster URL was copied to clipboard"));
 }
 

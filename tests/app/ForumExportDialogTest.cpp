@@ -47,7 +47,7 @@ QString ForumExportDialogTest::forumText(const Roster& roster, int formatCode)
     VHExportEnvironment environment;
     environment.caption = "Vornhald V0.54";
     handler.SetExportEnvironment(environment);
-    return QString::fromStdString(handler.ExportForumText(&roster, formatCode))
+    return QString::fromStdString(handler.ExportForumText(&roster, static_cast<ForumFormat>(formatCode)))
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
@@ -57,12 +57,13 @@ void ForumExportDialogTest::eachFlavourShowsItsForumText_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("formatCode");
 
-    QTest::newRow("compact BBCode") << 0 << "QX4Forum BBCode (Compact)" << 1;
-    QTest::newRow("full BBCode") << 1 << "QX4Forum BBCode (Full)" << 2;
-    QTest::newRow("link in BBCode") << 2 << "QX4Forum Vornhald URL Link" << 3;
-    QTest::newRow("generic phpBB") << 3 << "Generic phpBB BBCode" << 4;
-    QTest::newRow("link as URL") << 4 << "Generic Vornhald URL" << 7;
-    QTest::newRow("text only") << 5 << "Text only" << 0;
+    const auto code = [](ForumFormat format) { return static_cast<int>(format); };
+    QTest::newRow("compact BBCode") << 0 << "QX4Forum BBCode (Compact)" << code(ForumFormat::ForumCompact);
+    QTest::newRow("full BBCode") << 1 << "QX4Forum BBCode (Full)" << code(ForumFormat::ForumFull);
+    QTest::newRow("link in BBCode") << 2 << "QX4Forum Vornhald URL Link" << code(ForumFormat::LinkBBCode);
+    QTest::newRow("generic phpBB") << 3 << "Generic phpBB BBCode" << code(ForumFormat::GenericPhpBB);
+    QTest::newRow("link as URL") << 4 << "Generic Vornhald URL" << code(ForumFormat::LinkUrl);
+    QTest::newRow("text only") << 5 << "Text only" << code(ForumFormat::PlainText);
 }
 
 void ForumExportDialogTest::eachFlavourShowsItsForumText()
@@ -71,7 +72,7 @@ void ForumExportDialogTest::eachFlavourShowsItsForumText()
     QFETCH(QString, item);
     QFETCH(int, formatCode);
 
-    QCOMPARE(ForumExportDialog::formatCode(flavour), formatCode);
+    QCOMPARE(static_cast<int>(ForumExportDialog::format(flavour)), formatCode);
     ForumExportDialog dialog;
     auto* flavours = dialog.findChild<QComboBox*>(QStringLiteral("flavourCombo"));
     QCOMPARE(flavours->count(), 6);
@@ -82,11 +83,11 @@ void ForumExportDialogTest::eachFlavourShowsItsForumText()
     QCOMPARE(shown, forumText(roster, formatCode));
     QVERIFY(!shown.isEmpty());
     QVERIFY(!shown.contains(QLatin1Char('\r')));
-    if (formatCode == 3)
+    if (formatCode == static_cast<int>(ForumFormat::LinkBBCode))
         QVERIFY(shown.startsWith(QStringLiteral("[vh=\"roster$")));
-    if (formatCode == 7)
+    if (formatCode == static_cast<int>(ForumFormat::LinkUrl))
         QVERIFY(shown.startsWith(QStringLiteral("vornhald://roster$")));
-    if (formatCode == 0)
+    if (formatCode == static_cast<int>(ForumFormat::PlainText))
         QVERIFY(shown.contains(QStringLiteral("Created with Vornhald V0.54")));
 }
 

@@ -38,7 +38,7 @@ protected:
 
 struct GoldenCase {
     const char* name;
-    int formatCode;
+    ForumFormat format;
     const char* golden;
 };
 
@@ -48,17 +48,18 @@ TEST_P(ExportGameDataForum, MatchesGolden)
 {
     const std::string golden = TempFolder::Read(FixturesDir() + "/forum/gamedata/" + GetParam().golden);
     ASSERT_FALSE(golden.empty()) << GetParam().golden;
-    EXPECT_EQ(handler.ExportForumText(&roster, GetParam().formatCode), golden);
+    EXPECT_EQ(handler.ExportForumText(&roster, GetParam().format), golden);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormatCode, ExportGameDataForum,
-                         testing::Values(GoldenCase{"PlainText", 0, "plain.txt"},
-                                         GoldenCase{"ForumCompact", 1, "forum-compact.txt"},
-                                         GoldenCase{"ForumFull", 2, "forum-full.txt"},
-                                         GoldenCase{"LinkAsBBCode", 3, "link-bbcode.txt"},
-                                         GoldenCase{"GenericPhpBB", 4, "phpbb.txt"},
-                                         GoldenCase{"LinkAsUrl", 7, "link-url.txt"}),
-                         [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormatCode, ExportGameDataForum,
+    testing::Values(GoldenCase{"PlainText", ForumFormat::PlainText, "plain.txt"},
+                    GoldenCase{"ForumCompact", ForumFormat::ForumCompact, "forum-compact.txt"},
+                    GoldenCase{"ForumFull", ForumFormat::ForumFull, "forum-full.txt"},
+                    GoldenCase{"LinkAsBBCode", ForumFormat::LinkBBCode, "link-bbcode.txt"},
+                    GoldenCase{"GenericPhpBB", ForumFormat::GenericPhpBB, "phpbb.txt"},
+                    GoldenCase{"LinkAsUrl", ForumFormat::LinkUrl, "link-url.txt"}),
+    [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
 
 TEST_F(ExportGameDataTest, DocumentIsWellFormedAndHoldsEveryUnit)
 {

@@ -18,7 +18,7 @@ std::string ReadGolden(const std::string& name)
 
 struct FormatCase {
     const char* name;
-    int formatCode;
+    ForumFormat format;
     const char* golden; // empty: the flavour gives the empty text
 };
 
@@ -33,7 +33,7 @@ TEST_P(ForumTextFormats, MatchesGolden)
     environment.caption = "Vornhald 1.0";
     handler.SetExportEnvironment(environment);
 
-    const std::string text = handler.ExportForumText(&world.roster, testCase.formatCode);
+    const std::string text = handler.ExportForumText(&world.roster, testCase.format);
 
     const std::string golden = std::string(testCase.golden).empty() ? "" : ReadGolden(testCase.golden);
     if (!std::string(testCase.golden).empty()) {
@@ -42,24 +42,27 @@ TEST_P(ForumTextFormats, MatchesGolden)
     EXPECT_EQ(text, golden);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormatCode, ForumTextFormats,
-                         testing::Values(FormatCase{"PlainText", 0, "plain.txt"},
-                                         FormatCase{"ForumCompact", 1, "forum-compact.txt"},
-                                         FormatCase{"ForumFull", 2, "forum-full.txt"},
-                                         FormatCase{"LinkAsBBCode", 3, "link-bbcode.txt"},
-                                         FormatCase{"GenericPhpBB", 4, "phpbb.txt"},
-                                         FormatCase{"LinkAsUrl", 7, "link-url.txt"},
-                                         FormatCase{"CodeFiveIsEmpty", 5, ""},
-                                         FormatCase{"CodeSixIsEmpty", 6, ""},
-                                         FormatCase{"UnknownCodeIsEmpty", 42, ""}),
-                         [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormatCode, ForumTextFormats,
+    testing::Values(FormatCase{"PlainText", ForumFormat::PlainText, "plain.txt"},
+                    FormatCase{"ForumCompact", ForumFormat::ForumCompact, "forum-compact.txt"},
+                    FormatCase{"ForumFull", ForumFormat::ForumFull, "forum-full.txt"},
+                    FormatCase{"LinkAsBBCode", ForumFormat::LinkBBCode, "link-bbcode.txt"},
+                    FormatCase{"GenericPhpBB", ForumFormat::GenericPhpBB, "phpbb.txt"},
+                    FormatCase{"LinkAsUrl", ForumFormat::LinkUrl, "link-url.txt"},
+                    FormatCase{"CodeFiveIsEmpty", static_cast<ForumFormat>(5), ""},
+                    FormatCase{"CodeSixIsEmpty", static_cast<ForumFormat>(6), ""},
+                    FormatCase{"UnknownCodeIsEmpty", static_cast<ForumFormat>(42), ""}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
 TEST(ForumTextTest, EveryLineEndsWithCarriageReturnAndLineFeed)
 {
     ExportTestWorld world;
     VHFileHandler handler("");
-    for (int code : {0, 1, 2, 4}) {
-        const std::string text = handler.ExportForumText(&world.roster, code);
+    for (ForumFormat format : {ForumFormat::PlainText, ForumFormat::ForumCompact, ForumFormat::ForumFull,
+                               ForumFormat::GenericPhpBB}) {
+        const int code = static_cast<int>(format);
+        const std::string text = handler.ExportForumText(&world.roster, format);
         for (std::size_t position = text.find('\n'); position != std::string::npos;
              position = text.find('\n', position + 1))
             EXPECT_TRUE(position > 0 && text[position - 1] == '\r') << "code " << code << " at " << position;
@@ -149,11 +152,11 @@ TEST(ForumTextTest, NewRosterWithoutTagsOrDescription)
     world.roster.description = "Write roster description here";
     VHFileHandler handler("");
 
-    const std::string bbcode = handler.ExportForumText(&world.roster, 4);
+    const std::string bbcode = handler.ExportForumText(&world.roster, ForumFormat::GenericPhpBB);
     EXPECT_EQ(bbcode.rfind("[size=3] AC, Concord Field Guide . 27 TV, PL 2", 0), 0u) << bbcode;
     EXPECT_EQ(bbcode.find("Write roster description here"), std::string::npos);
 
-    const std::string plain = handler.ExportForumText(&world.roster, 0);
+    const std::string plain = handler.ExportForumText(&world.roster, ForumFormat::PlainText);
     EXPECT_EQ(plain.rfind("AC (Concord Field Guide),27, TV, PL 2", 0), 0u) << plain;
     EXPECT_EQ(plain.find("Write roster description here"), std::string::npos);
 }
@@ -167,17 +170,18 @@ TEST(ForumTextTest, FooterNamesTheAlternativeThreatValues)
     environment.useKB5 = true;
     handler.SetExportEnvironment(environment);
 
-    const std::string plain = handler.ExportForumText(&world.roster, 0);
+    const std::string plain = handler.ExportForumText(&world.roster, ForumFormat::PlainText);
     EXPECT_TRUE(plain.ends_with("\r\nCreated with Vornhald - Kitbag 5 Threat Values")) << plain;
-    const std::string forum = handler.ExportForumText(&world.roster, 2);
+    const std::string forum = handler.ExportForumText(&world.roster, ForumFormat::ForumFull);
     EXPECT_TRUE(forum.ends_with("[i][size=1]Created with Vornhald - Kitbag 5 Threat Values[/size][/i]"));
 }
 
 TEST(ForumTextTest, NoRosterGivesTheEmptyText)
 {
     VHFileHandler handler("");
-    for (int code : {0, 1, 2, 3, 4, 7})
-        EXPECT_EQ(handler.ExportForumText(nullptr, code), "") << code;
+    for (ForumFormat format : {ForumFormat::PlainText, ForumFormat::ForumCompact, ForumFormat::ForumFull,
+                               ForumFormat::LinkBBCode, ForumFormat::GenericPhpBB, ForumFormat::LinkUrl})
+        EXPECT_EQ(handler.ExportForumText(nullptr, format), "") << static_cast<int>(format);
 }
 
 // Names and traits from the data or the user may hold quotes and brackets: every hover title must stay
@@ -191,7 +195,7 @@ TEST(ForumTextTest, HostileNamesCannotBreakTheAcronymTags)
     world.roster.fieldGuide.name = "Guide [\"of\"] War";
     VHFileHandler handler("");
 
-    const std::string text = handler.ExportForumText(&world.roster, 2);
+    const std::string text = handler.ExportForumText(&world.roster, ForumFormat::ForumFull);
 
     std::size_t tags = 0;
     for (std::size_t open = text.find("[acronym=\""); open != std::string::npos;
