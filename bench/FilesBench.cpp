@@ -21,7 +21,7 @@ void SaveRosterFile(benchmark::State& state, const std::filesystem::path& parent
     }
     VHFileHandler handler("");
     for (auto _ : state) {
-        if (!handler.SaveRoster(&built.roster, folder / "roster.vhr")) {
+        if (!handler.SaveRoster(built.roster, folder / "roster.vhr")) {
             state.SkipWithError("the roster could not be saved");
             break;
         }
@@ -47,7 +47,7 @@ void BM_OpenRosterFile(benchmark::State& state)
     SyntheticGameData data(built.roster.fieldGuide);
     const TempFolder folder;
     VHFileHandler handler("");
-    handler.SaveRoster(&built.roster, folder / "roster.vhr");
+    handler.SaveRoster(built.roster, folder / "roster.vhr");
     for (auto _ : state) {
         Roster loaded;
         const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder / "roster.vhr", data);

@@ -52,7 +52,7 @@ QString fortyGroupRoster()
     RosterEdits edits(roster);
     for (std::size_t index = 0; roster.combatGroups.size() < 40 && !definitions.empty(); ++index)
         edits.AddGroup(definitions[index % definitions.size()]);
-    return handler.SaveRoster(&roster, path.toStdString()).ok ? path : QString();
+    return handler.SaveRoster(roster, path.toStdString()).ok ? path : QString();
 }
 
 void BM_ShowMainWindowWithRoster(benchmark::State& state)

@@ -63,13 +63,13 @@ void AddCombatGroup(VHXmlElement& parent, const CombatGroup& group)
     AddGroupOptions(element, group.groupOptions, true);
 }
 
-std::string RosterDocument(Roster& roster, const VHImageFolders& imageFolders)
+std::string RosterDocument(const Roster& roster)
 {
     VHXmlElement root("roster");
     root.SetAttribute("name", roster.name);
     root.SetAttribute("pl", std::to_string(static_cast<unsigned>(roster.pl)));
     root.SetAttribute("tv", std::to_string(static_cast<unsigned>(roster.GetTVLimit())));
-    root.SetAttribute("imagename", roster.GetImage(imageFolders)->GetFileName());
+    root.SetAttribute("imagename", roster.GetImageFileName());
 
     VHXmlElement& extensions = root.AddChild("extensions");
     for (const std::string& extension : roster.extensions) {
@@ -93,21 +93,17 @@ std::string RosterDocument(Roster& roster, const VHImageFolders& imageFolders)
 
 } // namespace
 
-SaveResult RosterFileWriter::Write(Roster* roster, const std::string& fileName) const
+SaveResult RosterFileWriter::Write(const Roster& roster, const std::string& fileName) const
 {
     SaveResult result;
     result.error = "Save failed";
-    if (roster == nullptr) {
-        result.reason = "No roster to save.";
-        return result;
-    }
     // A bare file name has no folder to write into.
     if (fileName.find('/') == std::string::npos) {
         result.reason = "No folder in the file name " + fileName + ".";
         return result;
     }
     try {
-        const std::string document = RosterDocument(*roster, imageFolders);
+        const std::string document = RosterDocument(roster);
         if (!VHReplacingFileWriter::Write(fileName, document, result.reason)) {
             return result;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/VHImageFolders.h"
 #include "files/SaveResult.h"
 
 #include <string>
@@ -11,15 +10,9 @@ class Roster;
 // data.
 class RosterFileWriter {
 public:
-    // imageFolders: where the roster's default picture is found when it has none yet.
-    explicit RosterFileWriter(const VHImageFolders& imageFolders) : imageFolders(imageFolders) {}
-
-    // A roster without a picture gets its default one first. The old file is replaced only once the new
+    // A roster without a picture is saved with its default one. The old file is replaced only once the new
     // one is completely on disk. Fails ("Save failed", with the reason) when the folder of the file name
     // does not exist (a bare file name has none) or the file cannot be written. Characters XML does not
     // allow and bytes that are not UTF-8 are dropped or replaced.
-    SaveResult Write(Roster* roster, const std::string& fileName) const;
-
-private:
-    VHImageFolders imageFolders;
+    SaveResult Write(const Roster& roster, const std::string& fileName) const;
 };

@@ -16,9 +16,9 @@ VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders
     : dataFolder(dataFolder), imageFolders(imageFolders)
 {}
 
-SaveResult VHFileHandler::SaveRoster(Roster* roster, const std::string& fileName)
+SaveResult VHFileHandler::SaveRoster(const Roster& roster, const std::string& fileName) const
 {
-    return RosterFileWriter(imageFolders).Write(roster, fileName);
+    return RosterFileWriter().Write(roster, fileName);
 }
 
 VHRosterLoadResult VHFileHandler::LoadRoster(Roster* roster, const std::string& fileName,
@@ -101,9 +101,9 @@ VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& 
     return WithReader(reader, [&](VHRosterGameData& data) { return OpenRoster(roster, text, data); });
 }
 
-std::string VHFileHandler::ExportForumText(const Roster* roster, int formatCode) const
+std::string VHFileHandler::ExportForumText(const Roster* roster, ForumFormat format) const
 {
-    return ForumText(exportEnvironment).Write(roster, formatCode);
+    return ForumText(exportEnvironment).Write(roster, format);
 }
 
 std::string VHFileHandler::RosterToBBCode(const Roster* roster, std::map<std::string, bool> settings) const

@@ -2,6 +2,7 @@
 
 #include "data/VHImageFolders.h"
 #include "files/ExportResult.h"
+#include "files/ForumFormat.h"
 #include "files/SaveResult.h"
 #include "files/VHRosterLoadResult.h"
 
@@ -36,11 +37,11 @@ public:
 
     // --- Roster files ---
 
-    // Writes the roster file. A roster without a picture gets its default one first. The old file is
+    // Writes the roster file. A roster without a picture is saved with its default one. The old file is
     // replaced only once the new one is completely on disk. Fails ("Save failed", with the reason) when
     // the folder of the file name does not exist (a bare file name has none) or the file cannot be
     // written. Characters XML does not allow and bytes that are not UTF-8 are dropped or replaced.
-    SaveResult SaveRoster(Roster* roster, const std::string& fileName);
+    SaveResult SaveRoster(const Roster& roster, const std::string& fileName) const;
     // Reads a roster file, rebuilding every group from the game data and choosing its options again. On
     // success the roster is replaced by the one read (new ids, no file name); on failure it is untouched.
     // Groups, options and extensions that the data no longer has are skipped with a warning; a file past
@@ -122,10 +123,8 @@ public:
                            bool replaceExisting) const;
     static std::string PdfDocumentPath(const std::string& pdfPath);
 
-    // Forum texts, lines ending with CR LF. Format codes: 0 plain text, 1 compact and 2 full BBCode for
-    // the publisher's forum, 3 the link in its BBCode form, 4 generic phpBB BBCode, 7 the link as a URL;
-    // any other code gives the empty text.
-    std::string ExportForumText(const Roster* roster, int formatCode) const;
+    // Forum texts, lines ending with CR LF; a value that names no format gives the empty text.
+    std::string ExportForumText(const Roster* roster, ForumFormat format) const;
     std::string RosterToBBCode(const Roster* roster, std::map<std::string, bool> settings) const;
     std::string RosterToPlainText(const Roster* roster) const;
     // The unit's options as a BBCode list, or comma-separated with the setting "Short".

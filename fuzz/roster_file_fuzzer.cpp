@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const std::string savedPath = (folder.Path() / "saved.vhr").string();
-    if (!handler.SaveRoster(&read, savedPath)) {
+    if (!handler.SaveRoster(read, savedPath)) {
         std::fprintf(stderr, "roster file: a roster that was read cannot be saved\n");
         std::abort();
     }

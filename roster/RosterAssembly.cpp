@@ -55,15 +55,21 @@ VHImage* Roster::GetImage(const VHImageFolders& folders)
 {
     if (image.GetFileName().empty()) {
         image.SetFolder(folders.GetImageDir(VHImageFolders::kGeneral, ""));
-        image.SetFileName(!fieldGuide.image.empty() ? fieldGuide.image : fieldGuide.code + ".jpg");
+        image.SetFileName(GetImageFileName());
     }
     return &image;
+}
+
+std::string Roster::GetImageFileName() const
+{
+    if (!image.GetFileName().empty())
+        return image.GetFileName();
+    return !fieldGuide.image.empty() ? fieldGuide.image : fieldGuide.code + ".jpg";
 }
 
 std::string Roster::GetImagePath(const VHImageFolders& folders) const
 {
     if (!image.GetFileName().empty())
         return image.GetPath();
-    return folders.GetImageDir(VHImageFolders::kGeneral, "") +
-           (!fieldGuide.image.empty() ? fieldGuide.image : fieldGuide.code + ".jpg");
+    return folders.GetImageDir(VHImageFolders::kGeneral, "") + GetImageFileName();
 }

@@ -87,9 +87,7 @@ bool RosterFileCommands::save(const Roster& roster, const QString& path)
     {
         TAutoHourglass busy;
         VHFileHandler handler(gameData.dataFolder(), gameData.imageFolders());
-        // The writer fills in a missing picture on the roster it is given; the caller's stays as it is.
-        Roster written = roster;
-        saved = handler.SaveRoster(&written, toPath(path));
+        saved = handler.SaveRoster(roster, toPath(path));
     }
     if (!saved.ok)
         prompts().information(withReason(QStringLiteral("Save failed"), saved.reason));

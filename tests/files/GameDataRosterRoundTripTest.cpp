@@ -79,7 +79,7 @@ TEST_P(GameDataRoundTrip, ThroughAFileAndALink)
 
     Roster saved = original;
     TempFolder folder;
-    ASSERT_TRUE(handler.SaveRoster(&saved, folder / "roster.vhr"));
+    ASSERT_TRUE(handler.SaveRoster(saved, folder / "roster.vhr"));
     Roster fromFile;
     const VHRosterLoadResult fileResult = handler.LoadRoster(&fromFile, folder / "roster.vhr", &reader);
     ASSERT_TRUE(fileResult.ok) << fileResult.error;

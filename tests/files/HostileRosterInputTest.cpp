@@ -121,7 +121,7 @@ TEST_F(HostileRosterInput, ABlankDescriptionSurvivesASaveAndReload)
     for (const std::string description : {" ", "\n", "  \n\t ", "\r\n"}) {
         roster.description = description;
         const TempFolder folder;
-        ASSERT_TRUE(handler.SaveRoster(&roster, folder / "blank.vhr"));
+        ASSERT_TRUE(handler.SaveRoster(roster, folder / "blank.vhr"));
         Roster reloaded;
         ASSERT_TRUE(handler.LoadRoster(&reloaded, folder / "blank.vhr", &reader).ok);
         EXPECT_EQ(reloaded.description, description);
@@ -175,7 +175,7 @@ TEST_F(HostileRosterInput, ATagIsBoundedAsASavedFileHoldsIt)
     const std::string shortTag = "Raid\xFF";
     ASSERT_TRUE(handler.RosterFromLink(&roster, "roster$rs=oj,a=FM-BM,t=" + shortTag + ",e", &reader).ok);
     const TempFolder folder;
-    ASSERT_TRUE(handler.SaveRoster(&roster, folder / "saved.vhr"));
+    ASSERT_TRUE(handler.SaveRoster(roster, folder / "saved.vhr"));
     Roster reloaded;
     const VHRosterLoadResult again = handler.LoadRoster(&reloaded, folder / "saved.vhr", &reader);
     ASSERT_TRUE(again.ok) << again.error;

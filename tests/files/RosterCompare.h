@@ -34,7 +34,7 @@ inline void ExpectSameRoster(const Roster& expected, const Roster& actual, bool 
     } else {
         EXPECT_EQ(actual.name, expected.name);
         EXPECT_EQ(actual.description, expected.description);
-        EXPECT_EQ(actual.image.GetFileName(), expected.image.GetFileName());
+        EXPECT_EQ(actual.GetImageFileName(), expected.GetImageFileName());
     }
     ASSERT_EQ(actual.combatGroups.size(), expected.combatGroups.size());
     for (std::size_t index = 0; index < expected.combatGroups.size(); ++index) {

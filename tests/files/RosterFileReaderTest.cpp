@@ -22,7 +22,7 @@ TEST(RosterFileReader, ASavedRosterComesBackWithEverythingButItsIds)
     Roster original = ExampleRoster(data);
     TempFolder folder;
     VHFileHandler handler("data/", VHImageFolders("/pictures/", 0));
-    ASSERT_TRUE(handler.SaveRoster(&original, folder / "strike.vhr"));
+    ASSERT_TRUE(handler.SaveRoster(original, folder / "strike.vhr"));
 
     Roster loaded;
     const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder / "strike.vhr", data);
@@ -367,7 +367,7 @@ TEST(RosterFileReader, AFileNamedLikeALinkOpensAsAFile)
     TempFolder folder;
     VHFileHandler handler("");
     const std::string file = folder / "my roster$1.vhr";
-    ASSERT_TRUE(handler.SaveRoster(&original, file));
+    ASSERT_TRUE(handler.SaveRoster(original, file));
 
     Roster loaded;
     const VHRosterLoadResult result = handler.OpenRoster(&loaded, file, data);
@@ -405,7 +405,7 @@ TEST(RosterFileReader, TextsXmlDoesNotAllowAreReadAsTheyWouldBeSaved)
     EXPECT_EQ(loaded.name, "Bad\xEF\xBF\xBDname");
     EXPECT_EQ(loaded.description, "one\xEF\xBF\xBDtwo");
 
-    ASSERT_TRUE(handler.SaveRoster(&loaded, folder / "again.vhr"));
+    ASSERT_TRUE(handler.SaveRoster(loaded, folder / "again.vhr"));
     Roster again;
     ASSERT_TRUE(handler.LoadRoster(&again, folder / "again.vhr", data).ok);
     EXPECT_EQ(again.name, loaded.name);

@@ -25,7 +25,7 @@ TEST(RosterFileWriter, WritesTheRosterAsTheFormatLaysItOut)
     TempFolder folder;
     const std::string file = folder / "strike.vhr";
 
-    ASSERT_TRUE(VHFileHandler("data/").SaveRoster(&roster, file));
+    ASSERT_TRUE(VHFileHandler("data/").SaveRoster(roster, file));
 
     const std::string expected = Lines({
         R"(<?xml version="1.0" encoding="UTF-8"?>)",
@@ -61,7 +61,7 @@ TEST(RosterFileWriter, WritesTheRosterAsTheFormatLaysItOut)
     EXPECT_EQ(TempFolder::Read(file), expected);
 }
 
-TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndGetsItsPicture)
+TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndItsDefaultPicture)
 {
     Roster roster;
     roster.fieldGuide.code = "ABC";
@@ -71,7 +71,7 @@ TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndGetsItsPicture)
     TempFolder folder;
     const std::string file = folder / "empty.vhr";
 
-    ASSERT_TRUE(VHFileHandler("data/", VHImageFolders("/pictures/", 0)).SaveRoster(&roster, file));
+    ASSERT_TRUE(VHFileHandler("data/", VHImageFolders("/pictures/", 0)).SaveRoster(roster, file));
 
     EXPECT_EQ(TempFolder::Read(file), Lines({
                                           R"(<?xml version="1.0" encoding="UTF-8"?>)",
@@ -83,8 +83,8 @@ TEST(RosterFileWriter, AnEmptyRosterKeepsEveryElementAndGetsItsPicture)
                                           R"(  <combatgroups/>)",
                                           R"(</roster>)",
                                       }));
-    EXPECT_EQ(roster.image.GetFileName(), "ABC.jpg");
-    EXPECT_EQ(roster.image.GetFolder(), "/pictures/");
+    // Saving leaves the roster as it was.
+    EXPECT_EQ(roster.image.GetFileName(), "");
 }
 
 TEST(RosterFileWriter, AGroupVeteranOnlyByItsDefinitionIsWrittenAsNotVeteran)
@@ -96,7 +96,7 @@ TEST(RosterFileWriter, AGroupVeteranOnlyByItsDefinitionIsWrittenAsNotVeteran)
     definition.flags[GroupDef::AlwaysVeteranFlag] = true;
     roster.AddCombatGroup(CombatGroup(definition));
     TempFolder folder;
-    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, folder / "veteran.vhr"));
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(roster, folder / "veteran.vhr"));
     EXPECT_NE(TempFolder::Read(folder / "veteran.vhr").find(R"(veteran="false")"), std::string::npos);
 }
 
@@ -106,12 +106,11 @@ TEST(RosterFileWriter, FailsWithoutAnExistingFolderAndCreatesNothing)
     TempFolder folder;
     VHFileHandler handler("");
 
-    EXPECT_FALSE(handler.SaveRoster(&roster, folder / "missing/roster.vhr"));
-    const SaveResult bare = handler.SaveRoster(&roster, "roster.vhr");
+    EXPECT_FALSE(handler.SaveRoster(roster, folder / "missing/roster.vhr"));
+    const SaveResult bare = handler.SaveRoster(roster, "roster.vhr");
     EXPECT_FALSE(bare);
     EXPECT_EQ(bare.error, "Save failed");
     EXPECT_EQ(bare.reason, "No folder in the file name roster.vhr.");
-    EXPECT_FALSE(handler.SaveRoster(nullptr, folder / "roster.vhr"));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_EQ(folder.EntryCount(), 0u);
 }
@@ -123,7 +122,7 @@ TEST(RosterFileWriter, SavesUnderTheLongestFileName)
     TempFolder folder;
     const std::string file = folder / (std::string(251, 'r') + ".vhr");
 
-    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(roster, file));
     EXPECT_NE(TempFolder::Read(file).find("<roster name=\"New Roster\""), std::string::npos);
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
@@ -137,7 +136,7 @@ TEST(RosterFileWriter, ReplacesAnOldFileAndKeepsItsPermissions)
     TempFolder::Write(file, "old contents");
     ASSERT_EQ(chmod(file.c_str(), 0640), 0);
 
-    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(roster, file));
 
     EXPECT_NE(TempFolder::Read(file).find(R"(<roster name="Second")"), std::string::npos);
     struct stat info {};
@@ -155,7 +154,7 @@ TEST(RosterFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     std::filesystem::create_directory(target);
     TempFolder::Write(target + "/keep.txt", "kept");
 
-    const SaveResult result = VHFileHandler("").SaveRoster(&roster, target);
+    const SaveResult result = VHFileHandler("").SaveRoster(roster, target);
 
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, "Save failed");
@@ -176,7 +175,7 @@ TEST(RosterFileWriter, WritesOnlyWhatXmlAllows)
     TempFolder folder;
     const std::string file = folder / "unsafe.vhr";
 
-    ASSERT_TRUE(VHFileHandler("").SaveRoster(&roster, file));
+    ASSERT_TRUE(VHFileHandler("").SaveRoster(roster, file));
 
     xmlDocPtr strict =
         xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);

@@ -31,7 +31,7 @@ protected:
 TEST_F(SyntheticRoundTrip, ThroughAFile)
 {
     TempFolder folder;
-    ASSERT_TRUE(handler.SaveRoster(&built.roster, folder / "synthetic.vhr"));
+    ASSERT_TRUE(handler.SaveRoster(built.roster, folder / "synthetic.vhr"));
     Roster loaded;
     const VHRosterLoadResult result = handler.LoadRoster(&loaded, folder / "synthetic.vhr", data);
     ASSERT_TRUE(result.ok) << result.error;
