@@ -3,6 +3,7 @@
 #include "data/VHXMLTranslator.h"
 #include "model/CombatGroup.h"
 #include "model/Roster.h"
+#include "model/TAutoHourglass.h"
 #include "model/Unit.h"
 #include "shell/CatalogueTableModel.h"
 #include "shell/CatalogueTables.h"
@@ -23,15 +24,6 @@
 #include <optional>
 
 namespace {
-
-// The busy cursor for the length of one fill or export.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QTableView* makeTableView(CatalogueTableModel* model, const QString& objectName, QWidget* parent)
 {
@@ -135,7 +127,7 @@ template <typename Fill> void DataFilesDialog::runFill(const QString& what, Fill
 {
     QString failure;
     {
-        BusyCursor busy;
+        TAutoHourglass busy;
         try {
             fill();
         } catch (const std::exception& error) {

@@ -4,14 +4,13 @@
 #include "model/Roster.h"
 #include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
+#include "shell/BusyCursorPause.h"
 #include "shell/GameData.h"
 #include "shell/Prompts.h"
 #include "shell/StamperLauncher.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
@@ -20,28 +19,6 @@ const QString overwriteQuestion = QStringLiteral("File exists, overwrite?");
 const QString upgradeQuestion = QStringLiteral(
     "Existing stylesheets with different filesize detected in the target directory! \r\nUpgrade existing "
     "stylesheets? \r\n(Recommended if you have not manually modified the stylesheets)");
-
-// Lifts the busy cursor while a question waits for the player and puts it back afterwards.
-class BusyPause {
-public:
-    BusyPause()
-    {
-        while (QGuiApplication::overrideCursor()) {
-            QGuiApplication::restoreOverrideCursor();
-            ++lifted;
-        }
-    }
-    ~BusyPause()
-    {
-        for (int count = 0; count < lifted; ++count)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    BusyPause(const BusyPause&) = delete;
-    BusyPause& operator=(const BusyPause&) = delete;
-
-private:
-    int lifted = 0;
-};
 
 std::string toPath(const QString& path)
 {
@@ -96,7 +73,7 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
     {
         TAutoHourglass busy;
         const auto confirmUpgrade = [] {
-            BusyPause pause;
+            const BusyCursorPause pause;
             return prompts().confirmYesNo(upgradeQuestion);
         };
         result = handler.ExportHtml(roster, toPath(documentPath), &gameData.reader(), style.toStdString(),
