@@ -74,7 +74,21 @@ RosterEdits::Result RosterEdits::Rebuilt(std::size_t groupIndex)
 {
     Result result = Changed(roster.combatGroups[groupIndex].id);
     result.dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
+    result.warnings = Describe(roster, result.dropped);
     return result;
+}
+
+std::vector<std::string> RosterEdits::Describe(const Roster& roster,
+                                               const std::vector<DroppedOption>& dropped)
+{
+    std::vector<std::string> sentences;
+    for (const DroppedOption& option : dropped) {
+        const auto group =
+            std::find_if(roster.combatGroups.begin(), roster.combatGroups.end(),
+                         [&option](const CombatGroup& each) { return each.id == option.groupId; });
+        sentences.push_back(group != roster.combatGroups.end() ? option.Describe(*group) : option.optionName);
+    }
+    return sentences;
 }
 
 RosterEdits::Result RosterEdits::SetOptionChosen(const std::string& groupId, int unitIndex, int optionIndex,
@@ -219,6 +233,7 @@ RosterEdits::Result RosterEdits::RejudgeAll()
         result.dropped.insert(result.dropped.end(), std::make_move_iterator(dropped.begin()),
                               std::make_move_iterator(dropped.end()));
     }
+    result.warnings = Describe(roster, result.dropped);
     return result;
 }
 
@@ -361,11 +376,7 @@ RosterEdits::Result RosterEdits::ApplySetup(const RosterSetup& setup, VHXMLTrans
         result.changedGroups = judged.changedGroups;
         result.fieldGuideChanged = judged.fieldGuideChanged;
         result.dropped = judged.dropped;
-        for (const DroppedOption& option : result.dropped) {
-            if (const CombatGroup* group = FindGroup(changed, option.groupId)) {
-                result.warnings.push_back(option.Describe(*group));
-            }
-        }
+        result.warnings = judged.warnings;
     }
     roster = std::move(changed);
     return result;

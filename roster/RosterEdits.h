@@ -38,8 +38,8 @@ public:
         // For a set-up: the roster's own values changed (its name, limits, extensions or tags); false
         // when the set-up was the roster's own.
         bool setupChanged = false;
-        // For a set-up: one sentence for each group the rebuild removed and each option it or the
-        // judging dropped, in roster order, as the player is told.
+        // What the player is told of the edit: one sentence for each chosen option dropped and, for a
+        // set-up, each group the rebuild removed, in roster order.
         std::vector<std::string> warnings;
         // For a refused set-up: why, with what the data reader reported on the way.
         std::vector<VHLoadEntry> reasons;
@@ -91,6 +91,9 @@ public:
     // changed a definition of the field guide; the field guide's own flag stays set for its readers.
     static std::vector<DroppedOption> RebuildGroup(Roster& roster, std::size_t groupIndex,
                                                    bool* fieldGuideChanged = nullptr);
+    // The sentences that tell the player of the dropped options, naming each unit and group as the
+    // roster now holds it (the option's name alone when its group is gone).
+    static std::vector<std::string> Describe(const Roster& roster, const std::vector<DroppedOption>& dropped);
 
 private:
     Roster& roster;

@@ -293,6 +293,8 @@ TEST_P(DroppedOption, IsReported)
     EXPECT_EQ(result.dropped[0].groupId, groupId);
     EXPECT_EQ(result.dropped[0].unitIndex, GetParam().unitIndex);
     EXPECT_EQ(result.dropped[0].optionName, GetParam().option);
+    // The player is told in the one sentence the library makes of it.
+    EXPECT_EQ(result.warnings, std::vector<std::string>{result.dropped[0].Describe(r.Group(groupId))});
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledData, DroppedOption, testing::ValuesIn(kDropCases),
