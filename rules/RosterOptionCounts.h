@@ -7,9 +7,9 @@ class Option;
 class Roster;
 
 // The roster-wide counts that the option limits scaled by the TV limit or the PL need: the places taken
-// by chosen options of one name and of one family, summed over the roster's combat groups. Judging one
-// option used to walk every group of the roster, so a rebuild of every group cost the square of the
-// number of groups, and a tick grew with the roster.
+// by chosen options of one name and of one family, summed over the roster's combat groups. Counting them
+// afresh for every question would walk every group of the roster for each option judged, so a rebuild of
+// every group would cost the square of the number of groups and a tick would grow with the roster.
 //
 // Each group's count is kept in the roster (OptionCountCache) with the stamps of the chosen-option lists
 // it was counted from, and counted again only when one of those stamps changed. Outside a pass every

@@ -263,7 +263,7 @@ TEST(DatacardEditsTest, ModifyWeaponsWithoutCountIgnoresWeaponOrder)
     EXPECT_EQ(card.weapons[2].rounds, 3);
 }
 
-// The trait comes from the attribute; it used to be "SNP" whatever the data said.
+// The trait comes from the attribute, whatever it names.
 TEST(DatacardEditsTest, ModifyWeaponsAddsTheNamedTraitOncePerCall)
 {
     Datacard card;
