@@ -13,6 +13,7 @@ class DataFilesDialog;
 class ExportCommands;
 class ForumExportDialog;
 class GroupDefBrowser;
+class OptionsPanel;
 class Preferences;
 class ToolTipDurationFilter;
 class QAction;
@@ -26,8 +27,8 @@ class RosterInfoPanel;
 class RosterPropertiesDialog;
 
 // The main window: owner of the open rosters (one RosterDocument per tab) and of the one game data
-// reader, frame of the information panel, the group-definition browser and the roster grid, and home of
-// the roster commands of the menus and buttons.
+// reader, frame of the information panel, the group-definition browser, the roster grid and the options
+// panel, and home of the roster commands of the menus and buttons.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ public:
     QTabBar* rosterTabs() const { return tabs; }
     RosterInfoPanel* infoPanel() const { return info; }
     RosterGrid* rosterGrid() const { return grid; }
+    OptionsPanel* optionsPanel() const { return options; }
     GroupDefBrowser* groupDefBrowser() const { return browser; }
     QLabel* dataFilesLabel() const { return dataFiles; }
 
@@ -104,6 +106,8 @@ private:
     void startUp();
     void updateActions();
     void updateTabCaption(RosterDocument* document);
+    // The options panel beside the grid, on its left or its right.
+    void placeOptionsPanel(bool left);
     QString tabCaption(const RosterDocument* document) const;
     void addDocument(Roster roster, const QString& fileName);
     // Runs a command; an exception it lets go is shown and goes no further.
@@ -150,6 +154,7 @@ private:
     RosterInfoPanel* info = nullptr;
     GroupDefBrowser* browser = nullptr;
     RosterGrid* grid = nullptr;
+    OptionsPanel* options = nullptr;
     QSplitter* editSplitter = nullptr;
     QLabel* dataFiles = nullptr;
 

@@ -11,6 +11,12 @@ std::string toModelText(const QString& text)
     return text.toStdString();
 }
 
+bool changedSomething(const RosterEdits::Result& result)
+{
+    return result.ok &&
+           (!result.changedGroups.empty() || result.groupListChanged || result.fieldGuideChanged);
+}
+
 } // namespace
 
 RosterDocument::RosterDocument(Roster roster, QObject* parent)
@@ -30,89 +36,175 @@ void RosterDocument::setModified(bool isModified)
     emit modifiedChanged(modified);
 }
 
+void RosterDocument::setCurrent(const QString& groupId, int unitIndex)
+{
+    const RosterSelection wanted = held({groupId, unitIndex < 0 ? -1 : unitIndex});
+    if (wanted == selected)
+        return;
+    selected = wanted;
+    emit currentChanged();
+}
+
+RosterSelection RosterDocument::held(const RosterSelection& selection) const
+{
+    const int groupIndex = indexOf(selection.groupId);
+    if (groupIndex < 0)
+        return {};
+    const CombatGroup& group = rosterValue.combatGroups[static_cast<std::size_t>(groupIndex)];
+    // A unit of a folded group has no row to be chosen in.
+    if (selection.unitIndex < 0 || group.collapsed ||
+        static_cast<std::size_t>(selection.unitIndex) >= group.units.size())
+        return {selection.groupId, -1};
+    return selection;
+}
+
+int RosterDocument::indexOf(const QString& groupId) const
+{
+    if (groupId.isEmpty())
+        return -1;
+    const std::string id = toModelText(groupId);
+    for (std::size_t index = 0; index < rosterValue.combatGroups.size(); ++index) {
+        if (rosterValue.combatGroups[index].id == id)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 RosterEdits::Result RosterDocument::setOptionChosen(const QString& groupId, int unitIndex, int optionIndex,
                                                     bool chosen)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).SetOptionChosen(toModelText(groupId), unitIndex, optionIndex, chosen);
-    apply(result);
+    apply(result, before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setVeteran(const QString& groupId, bool veteran)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).SetVeteran(toModelText(groupId), veteran);
-    apply(result);
+    apply(result, before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setArmyCommand(const QString& groupId, bool armyCommand)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).SetArmyCommand(toModelText(groupId), armyCommand);
-    apply(result);
+    apply(result, before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::addGroup(const GroupDef& definition)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).AddGroup(definition);
-    apply(result);
+    if (!result.ok)
+        return result;
+    const QString groupId = QString::fromStdString(result.newGroupId);
+    selected = {groupId, -1};
+    setModified(true);
+    emit groupAdded(groupId, indexOf(groupId));
+    emit totalsChanged();
+    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::removeGroup(const QString& groupId)
 {
+    const RosterSelection before = selected;
+    const int formerIndex = indexOf(groupId);
+    RosterSelection after = selected;
+    if (formerIndex >= 0 && selected.groupId == groupId) {
+        const std::vector<CombatGroup>& groups = rosterValue.combatGroups;
+        const int nextIndex =
+            formerIndex + 1 < static_cast<int>(groups.size()) ? formerIndex + 1 : formerIndex - 1;
+        after = {};
+        if (nextIndex >= 0)
+            after.groupId = QString::fromStdString(groups[static_cast<std::size_t>(nextIndex)].id);
+    }
     const RosterEdits::Result result = RosterEdits(rosterValue).RemoveGroup(toModelText(groupId));
-    apply(result);
+    if (!result.ok)
+        return result;
+    selected = held(after);
+    setModified(true);
+    emit groupRemoved(groupId, formerIndex);
+    emit totalsChanged();
+    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::duplicateGroup(const QString& groupId)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).DuplicateGroup(toModelText(groupId));
-    apply(result);
+    if (!result.ok)
+        return result;
+    const QString copyId = QString::fromStdString(result.newGroupId);
+    setModified(true);
+    emit groupAdded(copyId, indexOf(copyId));
+    emit totalsChanged();
+    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::moveGroup(const QString& groupId, int direction)
 {
+    const RosterSelection before = selected;
+    const int from = indexOf(groupId);
     const RosterEdits::Result result = RosterEdits(rosterValue).MoveGroup(toModelText(groupId), direction);
-    apply(result);
+    // At an end nothing moves.
+    if (!result.ok || !result.groupListChanged)
+        return result;
+    setModified(true);
+    emit groupMoved(groupId, from, indexOf(groupId));
+    emit totalsChanged();
+    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::renameGroup(const QString& groupId, const QString& name)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).RenameGroup(toModelText(groupId), toModelText(name));
-    apply(result);
+    apply(result, before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::renameUnit(const QString& groupId, int unitIndex, const QString& name)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).RenameUnit(toModelText(groupId), unitIndex, toModelText(name));
-    apply(result);
+    apply(result, before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setUnitNumber(const QString& groupId, int unitIndex,
                                                   const QString& number)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).SetUnitNumber(toModelText(groupId), unitIndex, toModelText(number));
-    apply(result);
+    apply(result, before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setCollapsed(const QString& groupId, bool collapsed)
 {
-    // Folding a group is how the grid shows it, not a change of the army: it leaves the modified flag alone.
+    // Folding a group is how the grid shows it, not a change of the army: it leaves the modified flag and
+    // the totals alone.
+    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).SetCollapsed(toModelText(groupId), collapsed);
+    if (!result.ok)
+        return result;
+    selected = held(selected);
     for (const std::string& changedId : result.changedGroups)
         emit groupChanged(QString::fromStdString(changedId));
+    announceCurrent(before);
     return result;
 }
 
@@ -137,18 +229,23 @@ void RosterDocument::setDescription(const QString& description)
 
 void RosterDocument::replaceRoster(Roster roster)
 {
+    const RosterSelection before = selected;
     rosterValue = std::move(roster);
+    selected = held(selected);
     setModified(true);
     emit groupsReset();
     emit fieldGuideChanged();
     emit totalsChanged();
     emit nameChanged();
+    announceCurrent(before);
 }
 
-void RosterDocument::apply(const RosterEdits::Result& result)
+void RosterDocument::apply(const RosterEdits::Result& result, const RosterSelection& before)
 {
-    if (!result.ok || (result.changedGroups.empty() && !result.groupListChanged && !result.fieldGuideChanged))
+    if (!changedSomething(result))
         return;
+    // A rebuild may leave a group with fewer units than the current position names.
+    selected = held(selected);
     setModified(true);
     if (result.groupListChanged) {
         emit groupsReset();
@@ -159,16 +256,28 @@ void RosterDocument::apply(const RosterEdits::Result& result)
     if (result.fieldGuideChanged)
         emit fieldGuideChanged();
     emit totalsChanged();
-    if (!result.dropped.empty()) {
-        QStringList messages;
-        for (const RosterEdits::DroppedOption& dropped : result.dropped) {
-            const CombatGroup* group = nullptr;
-            for (const CombatGroup& candidate : rosterValue.combatGroups) {
-                if (candidate.id == dropped.groupId)
-                    group = &candidate;
-            }
-            messages << QString::fromStdString(group ? dropped.Describe(*group) : dropped.optionName);
+    announceDropped(result);
+    announceCurrent(before);
+}
+
+void RosterDocument::announceDropped(const RosterEdits::Result& result)
+{
+    if (result.dropped.empty())
+        return;
+    QStringList messages;
+    for (const RosterEdits::DroppedOption& dropped : result.dropped) {
+        const CombatGroup* group = nullptr;
+        for (const CombatGroup& candidate : rosterValue.combatGroups) {
+            if (candidate.id == dropped.groupId)
+                group = &candidate;
         }
-        emit optionsDropped(messages);
+        messages << QString::fromStdString(group ? dropped.Describe(*group) : dropped.optionName);
     }
+    emit optionsDropped(messages);
+}
+
+void RosterDocument::announceCurrent(const RosterSelection& before)
+{
+    if (selected != before)
+        emit currentChanged();
 }

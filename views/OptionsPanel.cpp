@@ -157,22 +157,42 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     connect(veteran, &QCheckBox::clicked, this, &OptionsPanel::onVeteranClicked);
     connect(armyCommand, &QCheckBox::clicked, this, &OptionsPanel::onArmyCommandClicked);
 
-    clearContext();
+    clear();
 }
 
 OptionsPanel::~OptionsPanel() = default;
 
-void OptionsPanel::setContext(RosterDocument* newDocument, const QString& newGroupId, int newUnitIndex)
+void OptionsPanel::setDocument(RosterDocument* newDocument)
 {
+    if (newDocument == document)
+        return;
+    if (document)
+        disconnect(document, nullptr, this, nullptr);
     document = newDocument;
-    groupId = newGroupId;
-    unitIndex = newUnitIndex < 0 ? -1 : newUnitIndex;
+    if (document) {
+        connect(document, &RosterDocument::currentChanged, this, &OptionsPanel::onCurrentChanged);
+        connect(document, &RosterDocument::groupChanged, this, [this](const QString& changedId) {
+            if (changedId == groupId)
+                refresh();
+        });
+        // Another group's coming or going counts towards the roster-wide limits of the options.
+        connect(document, &RosterDocument::groupAdded, this, &OptionsPanel::refresh);
+        connect(document, &RosterDocument::groupRemoved, this, &OptionsPanel::refresh);
+        connect(document, &RosterDocument::groupsReset, this, &OptionsPanel::refresh);
+    }
     refresh();
 }
 
-void OptionsPanel::clearContext()
+void OptionsPanel::onCurrentChanged()
 {
-    document = nullptr;
+    // An edit that moved the selection has shown the new one already, when it changed the roster too.
+    const RosterSelection current = document->current();
+    if (current.groupId != groupId || current.unitIndex != unitIndex || current.isEmpty())
+        refresh();
+}
+
+void OptionsPanel::clear()
+{
     groupId.clear();
     unitIndex = -1;
     const bool wasUpdating = updating;
@@ -201,17 +221,19 @@ void OptionsPanel::clearUnitDetails()
 
 void OptionsPanel::refresh()
 {
-    if (!hasContext()) {
-        clearContext();
+    const RosterSelection current = document ? document->current() : RosterSelection();
+    if (current.isEmpty()) {
+        clear();
         return;
     }
-    const OptionChoices choices =
-        OptionChoices::For(document->roster(), groupId.toStdString(), unitIndex, showUnavailable);
+    const OptionChoices choices = OptionChoices::For(document->roster(), current.groupId.toStdString(),
+                                                     current.unitIndex, showUnavailable);
     if (!choices.found) {
-        clearContext();
+        clear();
         return;
     }
-    ++refreshCount;
+    groupId = current.groupId;
+    unitIndex = current.unitIndex;
     const bool wasUpdating = updating;
     updating = true;
     const OptionChoices::GroupInfo& group = choices.group;
@@ -327,11 +349,15 @@ void OptionsPanel::onItemChanged(QListWidgetItem* item)
 
 void OptionsPanel::chooseOption(int optionIndex, bool chosen)
 {
-    const int before = refreshCount;
+    if (!hasContext())
+        return;
+    // The document reports the change of the group shown, and the panel shows it again; an edit that
+    // found nothing to change leaves the list to be shown as the roster stands.
     const RosterEdits::Result result = document->setOptionChosen(groupId, unitIndex, optionIndex, chosen);
-    if (chosen && result.tickTaken)
+    if (!result.ok)
+        refresh();
+    else if (chosen && result.tickTaken)
         showOptionCode(optionIndex);
-    finishEdit(result.ok, before);
 }
 
 void OptionsPanel::onItemClicked(QListWidgetItem* item)
@@ -346,25 +372,15 @@ void OptionsPanel::onVeteranClicked(bool checked)
 {
     if (updating || !hasContext())
         return;
-    const int before = refreshCount;
-    finishEdit(document->setVeteran(groupId, checked).ok, before);
+    if (!document->setVeteran(groupId, checked).ok)
+        refresh();
 }
 
 void OptionsPanel::onArmyCommandClicked(bool checked)
 {
     if (updating || !hasContext())
         return;
-    const int before = refreshCount;
-    finishEdit(document->setArmyCommand(groupId, checked).ok, before);
-}
-
-void OptionsPanel::finishEdit(bool changedSomething, int refreshCountBefore)
-{
-    if (changedSomething)
-        emit changed();
-    // The owner usually shows the context again when the document reports the change; the panel
-    // shows it itself when nobody did.
-    if (refreshCount == refreshCountBefore)
+    if (!document->setArmyCommand(groupId, checked).ok)
         refresh();
 }
 
