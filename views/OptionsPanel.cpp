@@ -212,6 +212,7 @@ void OptionsPanel::clear()
 void OptionsPanel::clearUnitDetails()
 {
     weapons->setRowCount(0);
+    shownWeaponRows.clear();
     weapons->setEnabled(false);
     unitName->clear();
     weaponsSummary->clear();
@@ -269,10 +270,10 @@ void OptionsPanel::refresh()
 
 void OptionsPanel::showUnitDetails()
 {
-    const Roster& roster = document->roster();
+    const std::string shownGroupId = groupId.toStdString();
     const Unit* unit = nullptr;
-    for (const CombatGroup& group : roster.combatGroups) {
-        if (text(group.id) == groupId && unitIndex < static_cast<int>(group.units.size()))
+    for (const CombatGroup& group : document->roster().combatGroups) {
+        if (group.id == shownGroupId && unitIndex < static_cast<int>(group.units.size()))
             unit = &group.units[static_cast<std::size_t>(unitIndex)];
     }
     if (unit == nullptr)
@@ -280,21 +281,25 @@ void OptionsPanel::showUnitDetails()
     const Datacard& card = unit->datacard;
     unitName->setText(text(card.GetName()));
     weaponsSummary->setText(text(OptionsPanelTexts::weaponsSummary(card)));
-    const std::vector<OptionsPanelTexts::WeaponRow> rows = OptionsPanelTexts::weaponRows(card);
     weapons->setEnabled(true);
-    weapons->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const OptionsPanelTexts::WeaponRow& cells = rows[static_cast<std::size_t>(row)];
-        QStringList tip;
-        for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column) {
-            const QString cellText = text(cells[static_cast<std::size_t>(column)]);
-            tip.append(cellText);
-            auto* item = new QTableWidgetItem(cellText);
-            weapons->setItem(row, column, item);
+    // A tick rebuilds the unit, and most leave its weapons as they were: the table then stays as it is.
+    std::vector<OptionsPanelTexts::WeaponRow> rows = OptionsPanelTexts::weaponRows(card);
+    if (rows != shownWeaponRows || weapons->rowCount() != static_cast<int>(rows.size())) {
+        weapons->setRowCount(static_cast<int>(rows.size()));
+        for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+            const OptionsPanelTexts::WeaponRow& cells = rows[static_cast<std::size_t>(row)];
+            QStringList tip;
+            for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column) {
+                const QString cellText = text(cells[static_cast<std::size_t>(column)]);
+                tip.append(cellText);
+                auto* item = new QTableWidgetItem(cellText);
+                weapons->setItem(row, column, item);
+            }
+            // The row's texts as its hint.
+            for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
+                weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
         }
-        // The row's texts as its hint.
-        for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
-            weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
+        shownWeaponRows = std::move(rows);
     }
     shownPictureFile = text(card.GetImageFile());
     showPicture();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/VHImageFolders.h"
+#include "views/OptionsPanelTexts.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -89,6 +91,7 @@ private:
     VHImageFolders imageFolders;
     std::unique_ptr<UnitPictureCache> pictures;
     QString shownPictureFile;
+    std::vector<OptionsPanelTexts::WeaponRow> shownWeaponRows;
     int preferredPanelWidth = 0;
     QCheckBox* veteran = nullptr;
     QCheckBox* armyCommand = nullptr;

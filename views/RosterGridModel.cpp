@@ -312,7 +312,7 @@ QVariant RosterGridModel::groupData(int row, int column, int role) const
     }
 }
 
-const RosterGridTexts::UnitCell* RosterGridModel::unitCell(int row, int column) const
+const RosterGridModel::CellTexts* RosterGridModel::unitCell(int row, int column) const
 {
     const CombatGroup* group = groupAt(row);
     const Unit* unit = unitAt(row);
@@ -320,12 +320,15 @@ const RosterGridTexts::UnitCell* RosterGridModel::unitCell(int row, int column) 
     if (group == nullptr || unit == nullptr || info == nullptr)
         return nullptr;
     // Packing measures every item of the cell: a repaint of an unchanged row reads what was packed.
-    std::vector<std::optional<RosterGridTexts::UnitCell>>& cells = rows[static_cast<std::size_t>(row)].cells;
+    std::vector<std::optional<CellTexts>>& cells = rows[static_cast<std::size_t>(row)].cells;
     if (cells.size() != static_cast<std::size_t>(columnTable.count()))
         cells.assign(static_cast<std::size_t>(columnTable.count()), std::nullopt);
-    std::optional<RosterGridTexts::UnitCell>& cell = cells[static_cast<std::size_t>(column)];
-    if (!cell)
-        cell = RosterGridTexts::unitCell(columnTable.keyAt(column), *group, *unit, measure, info->width);
+    std::optional<CellTexts>& cell = cells[static_cast<std::size_t>(column)];
+    if (!cell) {
+        const RosterGridTexts::UnitCell packed =
+            RosterGridTexts::unitCell(columnTable.keyAt(column), *group, *unit, measure, info->width);
+        cell = CellTexts{textList(packed.lines), packed.italicLines};
+    }
     return &*cell;
 }
 
@@ -343,14 +346,14 @@ QVariant RosterGridModel::unitData(int row, int column, int role) const
     case ItalicLinesRole:
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
-        const RosterGridTexts::UnitCell* cell = unitCell(row, column);
+        const CellTexts* cell = unitCell(row, column);
         if (cell == nullptr)
             return {};
         if (role == ItalicLinesRole)
             return cell->italicLines;
-        QStringList lines = textList(cell->lines);
         if (role == LinesRole)
-            return lines;
+            return cell->lines;
+        QStringList lines = cell->lines;
         while (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
         return lines.join(QLatin1Char('\n'));

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -72,10 +73,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // A unit cell's packed lines as the delegate draws them.
+    struct CellTexts {
+        QStringList lines;
+        bool italicLines = false;
+    };
     // A row with the packed texts of its unit cells, made when a cell is first asked for.
     struct Row {
         RosterGridRow place;
-        mutable std::vector<std::optional<RosterGridTexts::UnitCell>> cells;
+        mutable std::vector<std::optional<CellTexts>> cells;
     };
 
     void reset();
@@ -92,7 +98,7 @@ private:
     std::vector<Row> rowsOfGroupAt(int groupIndex) const;
     // Gives every row its group's place in the display order again.
     void renumber();
-    const RosterGridTexts::UnitCell* unitCell(int row, int column) const;
+    const CellTexts* unitCell(int row, int column) const;
     QVariant groupData(int row, int column, int role) const;
     QVariant unitData(int row, int column, int role) const;
 
