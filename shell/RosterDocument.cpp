@@ -73,27 +73,24 @@ int RosterDocument::indexOf(const QString& groupId) const
 RosterEdits::Result RosterDocument::setOptionChosen(const QString& groupId, int unitIndex, int optionIndex,
                                                     bool chosen)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).SetOptionChosen(toModelText(groupId), unitIndex, optionIndex, chosen);
-    apply(result, before);
+    apply(result);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setVeteran(const QString& groupId, bool veteran)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).SetVeteran(toModelText(groupId), veteran);
-    apply(result, before);
+    apply(result);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setArmyCommand(const QString& groupId, bool armyCommand)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).SetArmyCommand(toModelText(groupId), armyCommand);
-    apply(result, before);
+    apply(result);
     return result;
 }
 
@@ -138,7 +135,6 @@ RosterEdits::Result RosterDocument::removeGroup(const QString& groupId)
 
 RosterEdits::Result RosterDocument::duplicateGroup(const QString& groupId)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).DuplicateGroup(toModelText(groupId));
     if (!result.ok)
         return result;
@@ -146,13 +142,11 @@ RosterEdits::Result RosterDocument::duplicateGroup(const QString& groupId)
     setModified(true);
     emit groupAdded(copyId, indexOf(copyId));
     emit totalsChanged();
-    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::moveGroup(const QString& groupId, int direction)
 {
-    const RosterSelection before = selected;
     const int from = indexOf(groupId);
     const RosterEdits::Result result = RosterEdits(rosterValue).MoveGroup(toModelText(groupId), direction);
     // At an end nothing moves.
@@ -161,35 +155,31 @@ RosterEdits::Result RosterDocument::moveGroup(const QString& groupId, int direct
     setModified(true);
     emit groupMoved(groupId, from, indexOf(groupId));
     emit totalsChanged();
-    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::renameGroup(const QString& groupId, const QString& name)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).RenameGroup(toModelText(groupId), toModelText(name));
-    apply(result, before);
+    apply(result);
     return result;
 }
 
 RosterEdits::Result RosterDocument::renameUnit(const QString& groupId, int unitIndex, const QString& name)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).RenameUnit(toModelText(groupId), unitIndex, toModelText(name));
-    apply(result, before);
+    apply(result);
     return result;
 }
 
 RosterEdits::Result RosterDocument::setUnitNumber(const QString& groupId, int unitIndex,
                                                   const QString& number)
 {
-    const RosterSelection before = selected;
     const RosterEdits::Result result =
         RosterEdits(rosterValue).SetUnitNumber(toModelText(groupId), unitIndex, toModelText(number));
-    apply(result, before);
+    apply(result);
     return result;
 }
 
@@ -240,11 +230,12 @@ void RosterDocument::replaceRoster(Roster roster)
     announceCurrent(before);
 }
 
-void RosterDocument::apply(const RosterEdits::Result& result, const RosterSelection& before)
+void RosterDocument::apply(const RosterEdits::Result& result)
 {
     if (!changedSomething(result))
         return;
     // A rebuild may leave a group with fewer units than the current position names.
+    const RosterSelection before = selected;
     selected = held(selected);
     setModified(true);
     if (result.groupListChanged) {

@@ -84,7 +84,7 @@ signals:
 
 private:
     // Announces an edit that changed groups' contents (or, as a library result says, the group list).
-    void apply(const RosterEdits::Result& result, const RosterSelection& before);
+    void apply(const RosterEdits::Result& result);
     void announceDropped(const RosterEdits::Result& result);
     void announceCurrent(const RosterSelection& before);
     // The nearest selection to the given one that the roster holds and the grid shows.
