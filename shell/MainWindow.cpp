@@ -21,8 +21,8 @@
 #include "shell/ToolTipDurationFilter.h"
 #include "views/GroupDefBrowser.h"
 #include "views/MnemonicText.h"
+#include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
-#include "views/RosterGridModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,30 +108,28 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     browser->setObjectName(QStringLiteral("groupDefBrowser"));
     grid = new RosterGrid(central);
     grid->setObjectName(QStringLiteral("rosterGrid"));
+    options = new OptionsPanel(central);
+    options->setObjectName(QStringLiteral("optionsPanel"));
     editSplitter = new QSplitter(Qt::Horizontal, central);
     editSplitter->setObjectName(QStringLiteral("editSplitter"));
     editSplitter->addWidget(browser);
     editSplitter->addWidget(grid);
+    editSplitter->addWidget(options);
+    // The grid takes what the window gains; the browser and the options panel keep their widths.
     editSplitter->setStretchFactor(0, 0);
     editSplitter->setStretchFactor(1, 1);
-    editSplitter->setSizes({260, 900});
+    editSplitter->setStretchFactor(2, 0);
+    editSplitter->setSizes({260, 900 - options->preferredWidth(), options->preferredWidth()});
     editSplitter->setChildrenCollapsible(false);
     layout->addWidget(editSplitter, 1);
     setCentralWidget(central);
     statusBar()->setSizeGripEnabled(true);
 
-    connect(grid, &RosterGrid::changed, this, [this] {
-        if (current)
-            updateTabCaption(current);
-    });
+    // The document makes the new group current, so the grid highlights it and its options show at once.
     connect(browser, &GroupDefBrowser::addGroupRequested, this, [this](const GroupDef& definition) {
         run([this, &definition] {
-            if (!current)
-                return;
-            // The new group's row becomes the selected one, so its options show at once.
-            const RosterEdits::Result added = current->addGroup(definition);
-            if (added.ok)
-                grid->selectRow(grid->model()->rowOf({QString::fromStdString(added.newGroupId), -1}));
+            if (current)
+                current->addGroup(definition);
         });
     });
 
@@ -145,6 +143,7 @@ MainWindow::~MainWindow()
     info->setDocument(nullptr);
     browser->setDocument(nullptr);
     grid->setDocument(nullptr);
+    options->setDocument(nullptr);
     current = nullptr;
     documents.clear();
 }
@@ -343,7 +342,7 @@ void MainWindow::startUp()
 
 void MainWindow::applySettings()
 {
-    grid->setOptionsOnLeft(preferences.moveOptionsLeft());
+    placeOptionsPanel(preferences.moveOptionsLeft());
     // What a new load of the data set skipped is told once, after the load.
     if (game.apply(preferences)) {
         const QString report = game.loadReportText();
@@ -351,10 +350,12 @@ void MainWindow::applySettings()
             prompts().information(report);
     }
     const VHImageFolders& folders = game.imageFolders();
-    grid->setShowUnavailableOptions(preferences.showUnavailableOptions());
-    grid->setShowOptionCode(preferences.showOptionCode());
+    options->setShowUnavailable(preferences.showUnavailableOptions());
+    options->setShowOptionCode(preferences.showOptionCode());
     grid->setImageFolders(folders);
+    options->setImageFolders(folders);
     grid->setShowPictures(preferences.imageSettings() != Preferences::NoImages);
+    options->setShowPictures(preferences.imageSettings() != Preferences::NoImages);
     browser->setImageFolders(folders);
     info->setImageFolders(folders);
     dataFiles->setText(preferences.useKB5() ? QStringLiteral("Using Kitbag 5 Threat Values")
@@ -380,6 +381,21 @@ void MainWindow::updateTabCaption(RosterDocument* doc)
     }
 }
 
+void MainWindow::placeOptionsPanel(bool left)
+{
+    const bool onLeft = editSplitter->indexOf(options) < editSplitter->indexOf(grid);
+    if (onLeft == left)
+        return;
+    // The grid and the panel change places, each with its width.
+    QList<int> sizes = editSplitter->sizes();
+    sizes.swapItemsAt(editSplitter->indexOf(grid), editSplitter->indexOf(options));
+    if (left)
+        editSplitter->insertWidget(editSplitter->indexOf(grid), options);
+    else
+        editSplitter->addWidget(options);
+    editSplitter->setSizes(sizes);
+}
+
 void MainWindow::updateViews(int index)
 {
     const QString failure = refresh.run({
@@ -403,7 +419,11 @@ void MainWindow::updateViews(int index)
          }},
         {QStringLiteral("RosterInfo->SetRoster"), [this] { info->setDocument(current); }},
         {QStringLiteral("SetFieldGuide"), [this] { browser->setDocument(current); }},
-        {QStringLiteral("CombatGroups->SetRoster"), [this] { grid->setDocument(current); }},
+        {QStringLiteral("CombatGroups->SetRoster"),
+         [this] {
+             grid->setDocument(current);
+             options->setDocument(current);
+         }},
     });
     if (!failure.isEmpty())
         prompts().information(failure);
@@ -557,6 +577,7 @@ void MainWindow::closeRoster()
         info->setDocument(nullptr);
         browser->setDocument(nullptr);
         grid->setDocument(nullptr);
+        options->setDocument(nullptr);
         documents.erase(documents.begin() + index);
     }
     updateViews(index);

@@ -14,6 +14,7 @@ class DataFilesDialog;
 class ExportCommands;
 class ForumExportDialog;
 class GroupDefBrowser;
+class OptionsPanel;
 class Preferences;
 class ToolTipDurationFilter;
 class QAction;
@@ -26,9 +27,9 @@ class RosterGrid;
 class RosterInfoPanel;
 class RosterPropertiesDialog;
 
-// The main window: owner of the open rosters (one RosterDocument per tab) and of the game data, frame of
-// the information panel, the group-definition browser and the roster grid, and home of the roster
-// commands of the menus and buttons.
+// The main window: owner of the open rosters (one RosterDocument per tab) and of the game data,
+// frame of the information panel, the group-definition browser, the roster grid and the options
+// panel, and home of the roster commands of the menus and buttons.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ public:
     QTabBar* rosterTabs() const { return tabs; }
     RosterInfoPanel* infoPanel() const { return info; }
     RosterGrid* rosterGrid() const { return grid; }
+    OptionsPanel* optionsPanel() const { return options; }
     GroupDefBrowser* groupDefBrowser() const { return browser; }
     QLabel* dataFilesLabel() const { return dataFiles; }
 
@@ -105,6 +107,8 @@ private:
     void startUp();
     void updateActions();
     void updateTabCaption(RosterDocument* document);
+    // The options panel beside the grid, on its left or its right.
+    void placeOptionsPanel(bool left);
     QString tabCaption(const RosterDocument* document) const;
     void addDocument(Roster roster, const QString& fileName);
     // Runs a command; an exception it lets go is shown and goes no further.
@@ -152,6 +156,7 @@ private:
     RosterInfoPanel* info = nullptr;
     GroupDefBrowser* browser = nullptr;
     RosterGrid* grid = nullptr;
+    OptionsPanel* options = nullptr;
     QSplitter* editSplitter = nullptr;
     QLabel* dataFiles = nullptr;
 

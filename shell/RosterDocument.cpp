@@ -12,6 +12,12 @@ std::string toModelText(const QString& text)
     return text.toStdString();
 }
 
+bool changedSomething(const RosterEdits::Result& result)
+{
+    return result.ok &&
+           (!result.changedGroups.empty() || result.groupListChanged || result.fieldGuideChanged);
+}
+
 } // namespace
 
 RosterDocument::RosterDocument(Roster roster, QObject* parent)
@@ -29,6 +35,40 @@ void RosterDocument::setModified(bool isModified)
         return;
     modified = isModified;
     emit modifiedChanged(modified);
+}
+
+void RosterDocument::setCurrent(const QString& groupId, int unitIndex)
+{
+    const RosterSelection wanted = held({groupId, unitIndex < 0 ? -1 : unitIndex});
+    if (wanted == selected)
+        return;
+    selected = wanted;
+    emit currentChanged();
+}
+
+RosterSelection RosterDocument::held(const RosterSelection& selection) const
+{
+    const int groupIndex = indexOf(selection.groupId);
+    if (groupIndex < 0)
+        return {};
+    const CombatGroup& group = rosterValue.combatGroups[static_cast<std::size_t>(groupIndex)];
+    // A unit of a folded group has no row to be chosen in.
+    if (selection.unitIndex < 0 || group.collapsed ||
+        static_cast<std::size_t>(selection.unitIndex) >= group.units.size())
+        return {selection.groupId, -1};
+    return selection;
+}
+
+int RosterDocument::indexOf(const QString& groupId) const
+{
+    if (groupId.isEmpty())
+        return -1;
+    const std::string id = toModelText(groupId);
+    for (std::size_t index = 0; index < rosterValue.combatGroups.size(); ++index) {
+        if (rosterValue.combatGroups[index].id == id)
+            return static_cast<int>(index);
+    }
+    return -1;
 }
 
 RosterEdits::Result RosterDocument::setOptionChosen(const QString& groupId, int unitIndex, int optionIndex,
@@ -57,29 +97,65 @@ RosterEdits::Result RosterDocument::setArmyCommand(const QString& groupId, bool 
 
 RosterEdits::Result RosterDocument::addGroup(const GroupDef& definition)
 {
+    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).AddGroup(definition);
-    apply(result);
+    if (!result.ok)
+        return result;
+    const QString groupId = QString::fromStdString(result.newGroupId);
+    selected = {groupId, -1};
+    setModified(true);
+    emit groupAdded(groupId, indexOf(groupId));
+    emit totalsChanged();
+    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::removeGroup(const QString& groupId)
 {
+    const RosterSelection before = selected;
+    const int formerIndex = indexOf(groupId);
+    RosterSelection after = selected;
+    if (formerIndex >= 0 && selected.groupId == groupId) {
+        const std::vector<CombatGroup>& groups = rosterValue.combatGroups;
+        const int nextIndex =
+            formerIndex + 1 < static_cast<int>(groups.size()) ? formerIndex + 1 : formerIndex - 1;
+        after = {};
+        if (nextIndex >= 0)
+            after.groupId = QString::fromStdString(groups[static_cast<std::size_t>(nextIndex)].id);
+    }
     const RosterEdits::Result result = RosterEdits(rosterValue).RemoveGroup(toModelText(groupId));
-    apply(result);
+    if (!result.ok)
+        return result;
+    selected = held(after);
+    setModified(true);
+    emit groupRemoved(groupId, formerIndex);
+    emit totalsChanged();
+    announceCurrent(before);
     return result;
 }
 
 RosterEdits::Result RosterDocument::duplicateGroup(const QString& groupId)
 {
     const RosterEdits::Result result = RosterEdits(rosterValue).DuplicateGroup(toModelText(groupId));
-    apply(result);
+    if (!result.ok)
+        return result;
+    const QString copyId = QString::fromStdString(result.newGroupId);
+    setModified(true);
+    emit groupAdded(copyId, indexOf(copyId));
+    emit totalsChanged();
     return result;
 }
 
 RosterEdits::Result RosterDocument::moveGroup(const QString& groupId, int direction)
 {
+    const int from = indexOf(groupId);
     const RosterEdits::Result result = RosterEdits(rosterValue).MoveGroup(toModelText(groupId), direction);
-    apply(result);
+    // At an end nothing moves.
+    if (!result.ok || !result.groupListChanged)
+        return result;
+    setModified(true);
+    emit groupMoved(groupId, from, indexOf(groupId));
+    emit totalsChanged();
     return result;
 }
 
@@ -110,10 +186,16 @@ RosterEdits::Result RosterDocument::setUnitNumber(const QString& groupId, int un
 
 RosterEdits::Result RosterDocument::setCollapsed(const QString& groupId, bool collapsed)
 {
-    // Folding a group is how the grid shows it, not a change of the army: it leaves the modified flag alone.
+    // Folding a group is how the grid shows it, not a change of the army: it leaves the modified flag and
+    // the totals alone.
+    const RosterSelection before = selected;
     const RosterEdits::Result result = RosterEdits(rosterValue).SetCollapsed(toModelText(groupId), collapsed);
+    if (!result.ok)
+        return result;
+    selected = held(selected);
     for (const std::string& changedId : result.changedGroups)
         emit groupChanged(QString::fromStdString(changedId));
+    announceCurrent(before);
     return result;
 }
 
@@ -142,36 +224,50 @@ RosterEdits::Result RosterDocument::applySetup(const RosterSetup& setup, VHXMLTr
     const RosterEdits::Result result = RosterEdits(rosterValue).ApplySetup(setup, reader);
     if (!result.ok || !result.setupChanged)
         return result;
+    // A rebuild on the new set-up may remove the current group or leave it fewer units.
+    const RosterSelection before = selected;
+    selected = held(selected);
     setModified(true);
-    if (result.groupListChanged) {
-        emit groupsReset();
-    } else {
-        for (const std::string& groupId : result.changedGroups)
-            emit groupChanged(QString::fromStdString(groupId));
-    }
-    if (result.fieldGuideChanged)
-        emit fieldGuideChanged();
-    emit totalsChanged();
+    announceContents(result);
     if (rosterValue.name != nameBefore)
         emit nameChanged();
+    announceCurrent(before);
     return result;
 }
 
 void RosterDocument::replaceRoster(Roster roster)
 {
+    const RosterSelection before = selected;
     rosterValue = std::move(roster);
+    selected = held(selected);
     setModified(true);
     emit groupsReset();
     emit fieldGuideChanged();
     emit totalsChanged();
     emit nameChanged();
+    announceCurrent(before);
 }
 
 void RosterDocument::apply(const RosterEdits::Result& result)
 {
-    if (!result.ok || (result.changedGroups.empty() && !result.groupListChanged && !result.fieldGuideChanged))
+    if (!changedSomething(result))
         return;
+    // A rebuild may leave a group with fewer units than the current position names.
+    const RosterSelection before = selected;
+    selected = held(selected);
     setModified(true);
+    announceContents(result);
+    if (!result.warnings.empty()) {
+        QStringList messages;
+        for (const std::string& warning : result.warnings)
+            messages << QString::fromStdString(warning);
+        emit optionsDropped(messages);
+    }
+    announceCurrent(before);
+}
+
+void RosterDocument::announceContents(const RosterEdits::Result& result)
+{
     if (result.groupListChanged) {
         emit groupsReset();
     } else {
@@ -181,16 +277,10 @@ void RosterDocument::apply(const RosterEdits::Result& result)
     if (result.fieldGuideChanged)
         emit fieldGuideChanged();
     emit totalsChanged();
-    if (!result.dropped.empty()) {
-        QStringList messages;
-        for (const RosterEdits::DroppedOption& dropped : result.dropped) {
-            const CombatGroup* group = nullptr;
-            for (const CombatGroup& candidate : rosterValue.combatGroups) {
-                if (candidate.id == dropped.groupId)
-                    group = &candidate;
-            }
-            messages << QString::fromStdString(group ? dropped.Describe(*group) : dropped.optionName);
-        }
-        emit optionsDropped(messages);
-    }
+}
+
+void RosterDocument::announceCurrent(const RosterSelection& before)
+{
+    if (selected != before)
+        emit currentChanged();
 }

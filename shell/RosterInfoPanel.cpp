@@ -123,14 +123,19 @@ RosterInfoPanel::RosterInfoPanel(QWidget* parent)
 
 void RosterInfoPanel::setDocument(RosterDocument* newDocument)
 {
+    if (newDocument != nullptr && newDocument == document)
+        return;
     if (document)
         disconnect(document, nullptr, this, nullptr);
     document = newDocument;
     if (document) {
-        connect(document, &RosterDocument::totalsChanged, this, &RosterInfoPanel::refresh);
+        connect(document, &RosterDocument::totalsChanged, this, &RosterInfoPanel::showTotals);
         connect(document, &RosterDocument::groupsReset, this, &RosterInfoPanel::refresh);
-        connect(document, &RosterDocument::nameChanged, this, &RosterInfoPanel::refresh);
-        connect(document, &RosterDocument::fieldGuideChanged, this, &RosterInfoPanel::refresh);
+        connect(document, &RosterDocument::nameChanged, this, &RosterInfoPanel::showTitle);
+        connect(document, &RosterDocument::fieldGuideChanged, this, [this] {
+            showTitle();
+            showInfoLine();
+        });
     }
     refresh();
 }
@@ -184,14 +189,34 @@ void RosterInfoPanel::refresh()
         clear();
         return;
     }
-    const Roster& roster = document->roster();
+    showTitle();
+    showInfoLine();
+    showPicture();
+    showTotals();
     filling = true;
+    description->setEnabled(true);
+    const QString shown = shownDescription(document->roster().description);
+    if (description->toPlainText() != shown)
+        description->setPlainText(shown);
+    filling = false;
+}
 
+void RosterInfoPanel::showTitle()
+{
+    if (!document)
+        return;
+    const Roster& roster = document->roster();
     QString title;
     if (roster.name != "New Roster")
         title = fromModel(roster.name) + QLatin1Char(' ');
     box->setTitle(escapeMnemonic(title + fromModel(roster.fieldGuide.name)));
+}
 
+void RosterInfoPanel::showInfoLine()
+{
+    if (!document)
+        return;
+    const Roster& roster = document->roster();
     QString line = fromModel(roster.fieldGuide.code);
     for (const std::string& tag : roster.tags) {
         if (!line.isEmpty())
@@ -199,13 +224,20 @@ void RosterInfoPanel::refresh()
         line += fromModel(tag);
     }
     info->setText(line);
-    showPicture();
+}
 
+void RosterInfoPanel::showTotals()
+{
+    if (!document)
+        return;
+    const Roster& roster = document->roster();
+    messages->setUpdatesEnabled(false);
     messages->clear();
     for (const std::string& message : roster.Validate()) {
         auto* item = new QListWidgetItem(fromModel(message), messages);
         item->setToolTip(item->text());
     }
+    messages->setUpdatesEnabled(true);
 
     setTotal(0, totalKeys[0], QString::number(static_cast<int>(roster.combatGroups.size())));
     setTotal(1, totalKeys[1], QStringLiteral("%1/%2").arg(roster.GetTotalTV()).arg(roster.GetTVLimit()));
@@ -213,12 +245,6 @@ void RosterInfoPanel::refresh()
              QStringLiteral("%1/%2").arg(roster.CountGroups(cgtVeteran, false)).arg(roster.pl));
     setTotal(3, totalKeys[3], QString::number(roster.GetSupportPoints()));
     setTotal(4, totalKeys[4], QString::number(roster.GetCommandPoints()));
-
-    description->setEnabled(true);
-    const QString shown = shownDescription(roster.description);
-    if (description->toPlainText() != shown)
-        description->setPlainText(shown);
-    filling = false;
 }
 
 void RosterInfoPanel::showPicture()
@@ -249,7 +275,7 @@ void RosterInfoPanel::renameRoster()
                             fromModel(document->roster().name));
     if (name)
         document->setName(*name);
-    refresh();
+    showTitle();
 }
 
 bool RosterInfoPanel::eventFilter(QObject* watched, QEvent* event)

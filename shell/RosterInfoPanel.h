@@ -23,7 +23,9 @@ public:
 
     explicit RosterInfoPanel(QWidget* parent = nullptr);
 
-    // The roster shown; nullptr clears every control. The panel follows the document's changes.
+    // The roster shown; nullptr clears every control. The panel follows the document's changes: the
+    // totals and messages after every edit, the title with the name and the field guide, everything
+    // when the roster is replaced.
     void setDocument(RosterDocument* document);
     void setImageFolders(const VHImageFolders& folders);
     // Asks for a new name ("Roster name") and renames the roster; nothing without a roster.
@@ -44,6 +46,9 @@ protected:
 private:
     void refresh();
     void clear();
+    void showTitle();
+    void showInfoLine();
+    void showTotals();
     void showPicture();
     void setTotal(int row, const QString& key, const QString& value);
     void onDescriptionEdited();

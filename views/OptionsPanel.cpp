@@ -157,22 +157,42 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     connect(veteran, &QCheckBox::clicked, this, &OptionsPanel::onVeteranClicked);
     connect(armyCommand, &QCheckBox::clicked, this, &OptionsPanel::onArmyCommandClicked);
 
-    clearContext();
+    clear();
 }
 
 OptionsPanel::~OptionsPanel() = default;
 
-void OptionsPanel::setContext(RosterDocument* newDocument, const QString& newGroupId, int newUnitIndex)
+void OptionsPanel::setDocument(RosterDocument* newDocument)
 {
+    if (newDocument == document)
+        return;
+    if (document)
+        disconnect(document, nullptr, this, nullptr);
     document = newDocument;
-    groupId = newGroupId;
-    unitIndex = newUnitIndex < 0 ? -1 : newUnitIndex;
+    if (document) {
+        connect(document, &RosterDocument::currentChanged, this, &OptionsPanel::onCurrentChanged);
+        connect(document, &RosterDocument::groupChanged, this, [this](const QString& changedId) {
+            if (changedId == groupId)
+                refresh();
+        });
+        // Another group's coming or going counts towards the roster-wide limits of the options.
+        connect(document, &RosterDocument::groupAdded, this, &OptionsPanel::refresh);
+        connect(document, &RosterDocument::groupRemoved, this, &OptionsPanel::refresh);
+        connect(document, &RosterDocument::groupsReset, this, &OptionsPanel::refresh);
+    }
     refresh();
 }
 
-void OptionsPanel::clearContext()
+void OptionsPanel::onCurrentChanged()
 {
-    document = nullptr;
+    // An edit that moved the selection has shown the new one already, when it changed the roster too.
+    const RosterSelection current = document->current();
+    if (current.groupId != groupId || current.unitIndex != unitIndex || current.isEmpty())
+        refresh();
+}
+
+void OptionsPanel::clear()
+{
     groupId.clear();
     unitIndex = -1;
     const bool wasUpdating = updating;
@@ -192,6 +212,7 @@ void OptionsPanel::clearContext()
 void OptionsPanel::clearUnitDetails()
 {
     weapons->setRowCount(0);
+    shownWeaponRows.clear();
     weapons->setEnabled(false);
     unitName->clear();
     weaponsSummary->clear();
@@ -201,17 +222,19 @@ void OptionsPanel::clearUnitDetails()
 
 void OptionsPanel::refresh()
 {
-    if (!hasContext()) {
-        clearContext();
+    const RosterSelection current = document ? document->current() : RosterSelection();
+    if (current.isEmpty()) {
+        clear();
         return;
     }
-    const OptionChoices choices =
-        OptionChoices::For(document->roster(), groupId.toStdString(), unitIndex, showUnavailable);
+    const OptionChoices choices = OptionChoices::For(document->roster(), current.groupId.toStdString(),
+                                                     current.unitIndex, showUnavailable);
     if (!choices.found) {
-        clearContext();
+        clear();
         return;
     }
-    ++refreshCount;
+    groupId = current.groupId;
+    unitIndex = current.unitIndex;
     const bool wasUpdating = updating;
     updating = true;
     const OptionChoices::GroupInfo& group = choices.group;
@@ -247,10 +270,10 @@ void OptionsPanel::refresh()
 
 void OptionsPanel::showUnitDetails()
 {
-    const Roster& roster = document->roster();
+    const std::string shownGroupId = groupId.toStdString();
     const Unit* unit = nullptr;
-    for (const CombatGroup& group : roster.combatGroups) {
-        if (text(group.id) == groupId && unitIndex < static_cast<int>(group.units.size()))
+    for (const CombatGroup& group : document->roster().combatGroups) {
+        if (group.id == shownGroupId && unitIndex < static_cast<int>(group.units.size()))
             unit = &group.units[static_cast<std::size_t>(unitIndex)];
     }
     if (unit == nullptr)
@@ -258,21 +281,25 @@ void OptionsPanel::showUnitDetails()
     const Datacard& card = unit->datacard;
     unitName->setText(text(card.GetName()));
     weaponsSummary->setText(text(OptionsPanelTexts::weaponsSummary(card)));
-    const std::vector<OptionsPanelTexts::WeaponRow> rows = OptionsPanelTexts::weaponRows(card);
     weapons->setEnabled(true);
-    weapons->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const OptionsPanelTexts::WeaponRow& cells = rows[static_cast<std::size_t>(row)];
-        QStringList tip;
-        for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column) {
-            const QString cellText = text(cells[static_cast<std::size_t>(column)]);
-            tip.append(cellText);
-            auto* item = new QTableWidgetItem(cellText);
-            weapons->setItem(row, column, item);
+    // A tick rebuilds the unit, and most leave its weapons as they were: the table then stays as it is.
+    std::vector<OptionsPanelTexts::WeaponRow> rows = OptionsPanelTexts::weaponRows(card);
+    if (rows != shownWeaponRows || weapons->rowCount() != static_cast<int>(rows.size())) {
+        weapons->setRowCount(static_cast<int>(rows.size()));
+        for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+            const OptionsPanelTexts::WeaponRow& cells = rows[static_cast<std::size_t>(row)];
+            QStringList tip;
+            for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column) {
+                const QString cellText = text(cells[static_cast<std::size_t>(column)]);
+                tip.append(cellText);
+                auto* item = new QTableWidgetItem(cellText);
+                weapons->setItem(row, column, item);
+            }
+            // The row's texts as its hint.
+            for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
+                weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
         }
-        // The row's texts as its hint.
-        for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column)
-            weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
+        shownWeaponRows = std::move(rows);
     }
     shownPictureFile = text(card.GetImageFile());
     showPicture();
@@ -327,11 +354,15 @@ void OptionsPanel::onItemChanged(QListWidgetItem* item)
 
 void OptionsPanel::chooseOption(int optionIndex, bool chosen)
 {
-    const int before = refreshCount;
+    if (!hasContext())
+        return;
+    // The document reports the change of the group shown, and the panel shows it again; an edit that
+    // found nothing to change leaves the list to be shown as the roster stands.
     const RosterEdits::Result result = document->setOptionChosen(groupId, unitIndex, optionIndex, chosen);
-    if (chosen && result.tickTaken)
+    if (!result.ok)
+        refresh();
+    else if (chosen && result.tickTaken)
         showOptionCode(optionIndex);
-    finishEdit(result.ok, before);
 }
 
 void OptionsPanel::onItemClicked(QListWidgetItem* item)
@@ -346,25 +377,15 @@ void OptionsPanel::onVeteranClicked(bool checked)
 {
     if (updating || !hasContext())
         return;
-    const int before = refreshCount;
-    finishEdit(document->setVeteran(groupId, checked).ok, before);
+    if (!document->setVeteran(groupId, checked).ok)
+        refresh();
 }
 
 void OptionsPanel::onArmyCommandClicked(bool checked)
 {
     if (updating || !hasContext())
         return;
-    const int before = refreshCount;
-    finishEdit(document->setArmyCommand(groupId, checked).ok, before);
-}
-
-void OptionsPanel::finishEdit(bool changedSomething, int refreshCountBefore)
-{
-    if (changedSomething)
-        emit changed();
-    // The owner usually shows the context again when the document reports the change; the panel
-    // shows it itself when nobody did.
-    if (refreshCount == refreshCountBefore)
+    if (!document->setArmyCommand(groupId, checked).ok)
         refresh();
 }
 

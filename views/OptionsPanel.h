@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/VHImageFolders.h"
+#include "views/OptionsPanelTexts.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -17,10 +19,11 @@ class QTableWidget;
 class RosterDocument;
 class UnitPictureCache;
 
-// The options of the combat group or unit selected in the roster grid: ticking one chooses it through
-// the document, which rebuilds the group; the group's Veteran and Army Cmdr switches and its veteran
-// status above the list; the unit's weapons, picture and the code of the option last clicked below it.
-// The panel holds the group's id and the unit's position, never a pointer into the roster.
+// The options of the document's current combat group or unit: ticking one chooses it through the
+// document, which rebuilds the group; the group's Veteran and Army Cmdr switches and its veteran status
+// above the list; the unit's weapons, picture and the code of the option last clicked below it. The panel
+// follows the document's current selection and the changes of the roster that decide what it lists;
+// it holds the group's id and the unit's position, never a pointer into the roster.
 class OptionsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -30,19 +33,16 @@ public:
     explicit OptionsPanel(QWidget* parent = nullptr);
     ~OptionsPanel() override;
 
-    // Shows the options of the unit at unitIndex of the group (of the group itself when unitIndex is
-    // negative) of the document's roster.
-    void setContext(RosterDocument* document, const QString& groupId, int unitIndex);
-    // Chooses or clears the option at that index of the group's available options for the context, as a
-    // tick in the list does.
+    // The document whose current group or unit the panel shows; nullptr for none. Without a current
+    // selection every control is empty and disabled.
+    void setDocument(RosterDocument* document);
+    // Chooses or clears the option at that index of the group's available options for the group or unit
+    // shown, as a tick in the list does.
     void chooseOption(int optionIndex, bool chosen);
-    // Forgets the context: every control is emptied and disabled.
-    void clearContext();
+    // Whether a group or unit is shown, and which.
     bool hasContext() const { return document != nullptr && !groupId.isEmpty(); }
     QString contextGroupId() const { return groupId; }
     int contextUnitIndex() const { return unitIndex; }
-    // Reads the context's options, switches and unit details again.
-    void refresh();
 
     void setShowUnavailable(bool show);
     // The ShowOptionCode preference: stored, and deciding nothing the player could not otherwise reach.
@@ -63,14 +63,15 @@ public:
     // The width that shows the weapons table without scrolling, in the panel's font.
     int preferredWidth() const { return preferredPanelWidth; }
 
-signals:
-    // After every change the panel made to the roster (an option ticked or cleared, Veteran, Army Cmdr).
-    void changed();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Reads the current selection's options, switches and unit details again.
+    void refresh();
+    void onCurrentChanged();
+    // Every control emptied and disabled.
+    void clear();
     void showPicture();
     void onItemChanged(QListWidgetItem* item);
     void onItemClicked(QListWidgetItem* item);
@@ -79,7 +80,6 @@ private:
     void showUnitDetails();
     void showOptionCode(int optionIndex);
     void clearUnitDetails();
-    void finishEdit(bool changedSomething, int refreshCountBefore);
 
     QPointer<RosterDocument> document;
     QString groupId;
@@ -91,8 +91,7 @@ private:
     VHImageFolders imageFolders;
     std::unique_ptr<UnitPictureCache> pictures;
     QString shownPictureFile;
-    // Counts the panel's rebuilds, so an edit knows whether the owner has shown the change already.
-    int refreshCount = 0;
+    std::vector<OptionsPanelTexts::WeaponRow> shownWeaponRows;
     int preferredPanelWidth = 0;
     QCheckBox* veteran = nullptr;
     QCheckBox* armyCommand = nullptr;

@@ -4,7 +4,6 @@
 #include "shell/QtPlatform.h"
 #include "shell/RosterDocument.h"
 #include "views/FontScale.h"
-#include "views/OptionsPanel.h"
 #include "views/RosterGridClicks.h"
 #include "views/RosterGridDelegate.h"
 #include "views/RosterGridModel.h"
@@ -12,9 +11,7 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -29,6 +26,14 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
 
     table = new QTableView;
     table->setObjectName(QStringLiteral("rosterGridView"));
+    // While the model changes its rows the selection model follows them on its own, and what it reports
+    // then is no choice of the player's. These run before it does, since they are connected before the
+    // view takes the model; the grid highlights the document's current row once the rows stand.
+    const auto followModel = [this] { following = true; };
+    connect(gridModel, &QAbstractItemModel::rowsAboutToBeInserted, this, followModel);
+    connect(gridModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, followModel);
+    connect(gridModel, &QAbstractItemModel::rowsAboutToBeMoved, this, followModel);
+    connect(gridModel, &QAbstractItemModel::modelAboutToBeReset, this, followModel);
     table->setModel(gridModel);
     table->setItemDelegate(delegate);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -39,6 +44,8 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     table->setWordWrap(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Unit rows are the many: only group rows get a height of their own.
+    table->verticalHeader()->setDefaultSectionSize(RosterGridModel::kUnitRowHeight);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setMinimumSectionSize(16);
@@ -53,12 +60,11 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
         return metrics.horizontalAdvance(QString::fromStdString(value));
     };
     gridModel->setMeasure(measure);
-    gridModel->columns().fitToFont(measure);
+    gridModel->fitColumnsToFont(measure);
     // The header draws its captions with the style's margins.
-    for (int column = 0; column < gridModel->columnCount(); ++column) {
-        RosterGridColumn* info = gridModel->columns().at(column);
-        info->width = qMax(info->width, table->horizontalHeader()->sectionSizeHint(column));
-    }
+    for (int column = 0; column < gridModel->columnCount(); ++column)
+        gridModel->setColumnWidth(column, qMax(gridModel->columns().at(column)->width,
+                                               table->horizontalHeader()->sectionSizeHint(column)));
 
     const auto makeAction = [this](const QString& text, QStyle::StandardPixmap icon, const char* name) {
         auto* action = new QAction(style()->standardIcon(icon), text, this);
@@ -96,125 +102,131 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
         rowButtons.append(button);
     }
 
-    gridPane = new QWidget;
-    auto* gridLayout = new QVBoxLayout(gridPane);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSpacing(0);
-    gridLayout->addWidget(toolBar);
-    gridLayout->addWidget(table);
-
-    options = new OptionsPanel;
-    splitter = new QSplitter(Qt::Horizontal);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(gridPane);
-    splitter->addWidget(options);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    splitter->setSizes({600, options->preferredWidth()});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(table);
+
+    connect(gridModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                layOutRows(first, last);
+                following = false;
+                showCurrent();
+            });
+    connect(gridModel, &QAbstractItemModel::rowsRemoved, this, [this] {
+        following = false;
+        showCurrent();
+    });
+    connect(gridModel, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                // Spans stay where they were: the rows between the old and the new place are laid out anew.
+                const int moved = last - first + 1;
+                layOutRows(qMin(first, destination), qMax(last, destination + moved - 1));
+                following = false;
+                showCurrent();
+            });
+    connect(gridModel, &QAbstractItemModel::modelReset, this, &RosterGrid::onRowsReset);
 
     // The highlighted row is the selection. The view also moves its current index on its own (it takes
     // the first row as current when it gains the focus after a reset) without highlighting anything, so
-    // the current index alone never selects.
-    connect(
-        table->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this](const QModelIndex& current) {
-            if (current.isValid() && !table->selectionModel()->isSelected(current))
-                return;
-            // Grid rows as the player counts them: the header is row 0.
-            qCDebug(vornhaldDebug).noquote()
-                << QStringLiteral("SelectCell ROW: %1 COL: %2").arg(current.row() + 1).arg(current.column());
-        });
+    // the current index alone never selects. A cell is reported once it is current and highlighted: a
+    // key moves the highlight with the current cell, a click makes the cell current before it
+    // highlights the row.
+    const auto reportCell = [this](const QModelIndex& cell) {
+        reportedCell = cell;
+        // Grid rows as the player counts them: the header is row 0.
+        qCDebug(vornhaldDebug).noquote()
+            << QStringLiteral("SelectCell ROW: %1 COL: %2").arg(cell.row() + 1).arg(cell.column());
+    };
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { onSelectedRowChanged(highlightedRow()); });
+            [this, reportCell](const QItemSelection& selected) {
+                const QModelIndex current = table->selectionModel()->currentIndex();
+                if (current.isValid() && selected.contains(current))
+                    reportCell(current);
+                onHighlightChanged();
+            });
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, reportCell](const QModelIndex& current) {
+                // A key highlights the new row first, and that reported the cell already.
+                const bool reported = current.isValid() && current == reportedCell;
+                reportedCell = QModelIndex();
+                if (!reported && (!current.isValid() || table->selectionModel()->isSelected(current)))
+                    reportCell(current);
+            });
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
-                // Widths the user drags are kept for every later rebuild.
-                if (RosterGridColumn* info = gridModel->columns().at(column)) {
-                    info->width = width;
-                    table->viewport()->update();
-                }
+                // Widths the user drags are kept for every later reset of the rows.
+                gridModel->setColumnWidth(column, width);
+                table->viewport()->update();
                 placeRowButtons();
             });
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &RosterGrid::placeRowButtons);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &RosterGrid::placeRowButtons);
-    connect(options, &OptionsPanel::changed, this, &RosterGrid::onOptionsChanged);
 
-    reloadRows();
+    onRowsReset();
 }
 
 RosterGrid::~RosterGrid() = default;
 
 void RosterGrid::setDocument(RosterDocument* document)
 {
+    // The same document again: the grid has followed every change of it.
+    if (document == currentDocument)
+        return;
     if (currentDocument != nullptr)
         disconnect(currentDocument, nullptr, this, nullptr);
     currentDocument = document;
-    selected = {};
-    options->clearContext();
-    gridModel->setDocument(document);
     if (document != nullptr) {
-        connect(document, &RosterDocument::groupChanged, this, [this] { refreshRows(); });
-        connect(document, &RosterDocument::groupsReset, this, [this] { refreshRows(); });
+        connect(document, &RosterDocument::currentChanged, this, &RosterGrid::showCurrent);
         connect(document, &QObject::destroyed, this, [this] { setDocument(nullptr); });
     }
-    knownGroupIds = currentGroupIds();
-    reloadRows();
-    restoreSelection();
+    gridModel->setDocument(document);
+    table->verticalScrollBar()->setValue(0);
 }
 
 void RosterGrid::setImageFolders(const VHImageFolders& folders)
 {
     pictures->setImageFolders(folders);
-    options->setImageFolders(folders);
     table->viewport()->update();
-}
-
-void RosterGrid::setOptionsOnLeft(bool left)
-{
-    const int place = left ? 0 : 1;
-    if (splitter->indexOf(options) == place)
-        return;
-    const QList<int> sizes = splitter->sizes();
-    splitter->insertWidget(place, options);
-    // Each side keeps its width.
-    if (sizes.size() == 2)
-        splitter->setSizes({sizes[1], sizes[0]});
-}
-
-void RosterGrid::setShowUnavailableOptions(bool show)
-{
-    options->setShowUnavailable(show);
-}
-
-void RosterGrid::setShowOptionCode(bool show)
-{
-    options->setShowOptionCode(show);
 }
 
 void RosterGrid::setShowPictures(bool show)
 {
     delegate->setShowPictures(show);
-    options->setShowPictures(show);
     table->viewport()->update();
 }
 
-void RosterGrid::selectRow(int row)
+void RosterGrid::layOutRows(int first, int last)
 {
-    if (row < 0 || row >= gridModel->rowCount()) {
-        table->selectionModel()->clearCurrentIndex();
-        table->clearSelection();
-        onSelectedRowChanged(-1);
-        return;
+    const int columnCount = gridModel->columnCount();
+    for (int row = first; row <= last; ++row) {
+        const RosterGridRow* place = gridModel->rowAt(row);
+        if (place == nullptr)
+            continue;
+        const int height =
+            place->isGroup() ? RosterGridModel::kGroupRowHeight : RosterGridModel::kUnitRowHeight;
+        if (table->rowHeight(row) != height)
+            table->setRowHeight(row, height);
+        // A group row is one line across the grid.
+        const int span = place->isGroup() ? columnCount : 1;
+        if (table->columnSpan(row, 0) != span)
+            table->setSpan(row, 0, 1, span);
     }
-    const bool alreadySelected = highlightedRow() == row;
-    table->selectionModel()->setCurrentIndex(gridModel->index(row, 0),
-                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // Selecting the highlighted row again shows it again.
-    if (alreadySelected)
-        onSelectedRowChanged(row);
+}
+
+void RosterGrid::onRowsReset()
+{
+    const int scrollPosition = table->verticalScrollBar()->value();
+    table->clearSpans();
+    layOutRows(0, gridModel->rowCount() - 1);
+    for (int column = 0; column < gridModel->columnCount(); ++column) {
+        if (table->columnWidth(column) != gridModel->columns().at(column)->width)
+            table->setColumnWidth(column, gridModel->columns().at(column)->width);
+    }
+    table->verticalScrollBar()->setValue(scrollPosition);
+    following = false;
+    showCurrent();
 }
 
 int RosterGrid::highlightedRow() const
@@ -223,103 +235,42 @@ int RosterGrid::highlightedRow() const
     return highlighted.isEmpty() ? -1 : highlighted.first().row();
 }
 
-QStringList RosterGrid::currentGroupIds() const
+void RosterGrid::showCurrent()
 {
-    QStringList ids;
-    if (currentDocument != nullptr) {
-        for (const CombatGroup& group : currentDocument->roster().combatGroups)
-            ids.append(QString::fromStdString(group.id));
-    }
-    return ids;
-}
-
-void RosterGrid::refreshRows()
-{
-    // A group that was not there before (the main window added one) is selected; duplicating keeps the
-    // selection on the group that was copied.
-    const QStringList ids = currentGroupIds();
-    if (!keepSelectionOnAdd) {
-        for (auto id = ids.crbegin(); id != ids.crend(); ++id) {
-            if (!knownGroupIds.contains(*id)) {
-                selected = {*id, -1};
-                break;
-            }
+    const int row = currentDocument != nullptr ? gridModel->rowOf(currentDocument->current()) : -1;
+    if (row != highlightedRow()) {
+        const bool wasFollowing = following;
+        following = true;
+        if (row < 0) {
+            table->selectionModel()->clearCurrentIndex();
+            table->clearSelection();
+        } else {
+            table->selectionModel()->setCurrentIndex(
+                gridModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
+        following = wasFollowing;
     }
-    knownGroupIds = ids;
-    reloadRows();
-    restoreSelection();
-}
-
-void RosterGrid::reloadRows()
-{
-    const int scrollPosition = table->verticalScrollBar()->value();
-    restoring = true;
-    gridModel->reload();
-    table->clearSpans();
-    const int columnCount = gridModel->columnCount();
-    for (int row = 0; row < gridModel->rowCount(); ++row) {
-        const bool groupRow = gridModel->rowAt(row)->isGroup();
-        table->setRowHeight(row,
-                            groupRow ? RosterGridModel::kGroupRowHeight : RosterGridModel::kUnitRowHeight);
-        if (groupRow && columnCount > 1)
-            table->setSpan(row, 0, 1, columnCount);
-    }
-    for (int column = 0; column < columnCount; ++column) {
-        if (table->columnWidth(column) != gridModel->columns().at(column)->width)
-            table->setColumnWidth(column, gridModel->columns().at(column)->width);
-    }
-    table->verticalScrollBar()->setValue(scrollPosition);
-    restoring = false;
-}
-
-void RosterGrid::restoreSelection()
-{
-    const int row = gridModel->rowOf(selected);
-    restoring = true;
-    if (row < 0) {
-        table->selectionModel()->clearCurrentIndex();
-        table->clearSelection();
-    } else {
-        const QModelIndex index = gridModel->index(row, 0);
-        table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
-    }
-    restoring = false;
-    selected = gridModel->selectionAt(row);
-    showSelectionInPanel();
     updateActions();
 }
 
-void RosterGrid::showSelectionInPanel()
+void RosterGrid::onHighlightChanged()
 {
-    if (currentDocument == nullptr || selected.isEmpty())
-        options->clearContext();
-    else
-        options->setContext(currentDocument, selected.groupId, selected.unitIndex);
-}
-
-void RosterGrid::onSelectedRowChanged(int row)
-{
-    if (restoring)
-        return;
-    selected = gridModel->selectionAt(row);
-    showSelectionInPanel();
+    if (!following && currentDocument != nullptr)
+        currentDocument->setCurrent(gridModel->selectionAt(highlightedRow()));
     updateActions();
-}
-
-void RosterGrid::onOptionsChanged()
-{
-    emit changed();
 }
 
 int RosterGrid::selectedGroupIndex() const
 {
-    if (currentDocument == nullptr || selected.isEmpty())
+    if (currentDocument == nullptr)
         return -1;
+    const RosterSelection current = currentDocument->current();
+    if (current.isEmpty())
+        return -1;
+    const std::string groupId = current.groupId.toStdString();
     const std::vector<CombatGroup>& groups = currentDocument->roster().combatGroups;
     for (std::size_t index = 0; index < groups.size(); ++index) {
-        if (QString::fromStdString(groups[index].id) == selected.groupId)
+        if (groups[index].id == groupId)
             return static_cast<int>(index);
     }
     return -1;
@@ -336,13 +287,14 @@ void RosterGrid::updateActions()
     actionMoveUp->setEnabled(groupSelected && groupCount >= 2 && groupIndex > 0);
     actionMoveDown->setEnabled(groupSelected && groupCount >= 2 && groupIndex < groupCount - 1);
     actionRename->setEnabled(groupSelected);
-    actionSetNumber->setEnabled(groupSelected && selected.isUnit());
+    actionSetNumber->setEnabled(groupSelected && currentDocument->current().isUnit());
     placeRowButtons();
 }
 
 void RosterGrid::placeRowButtons()
 {
-    const int row = gridModel->rowOf({selected.groupId, -1});
+    const int row =
+        currentDocument != nullptr ? gridModel->rowOf({currentDocument->current().groupId, -1}) : -1;
     if (row < 0) {
         for (QWidget* button : rowButtons)
             button->hide();
@@ -379,42 +331,21 @@ void RosterGrid::toggleCollapsed(int row)
 
 void RosterGrid::deleteSelectedGroup()
 {
-    if (selectedGroupIndex() < 0)
+    const int groupIndex = selectedGroupIndex();
+    if (groupIndex < 0)
         return;
-    const CombatGroup& group =
-        currentDocument->roster().combatGroups[static_cast<std::size_t>(selectedGroupIndex())];
+    const CombatGroup& group = currentDocument->roster().combatGroups[static_cast<std::size_t>(groupIndex)];
+    const QString groupId = QString::fromStdString(group.id);
     const QString question = QStringLiteral("Really delete combat group ") +
                              QString::fromStdString(group.GetName()) + QStringLiteral("?");
-    if (!prompts().confirmOkCancel(question))
-        return;
-    // The group that takes the deleted one's place is selected next: the one after it, or the one before
-    // it when the last went.
-    const int deletedIndex = selectedGroupIndex();
-    const RosterGridSelection deleted = selected;
-    const std::vector<CombatGroup>& groups = currentDocument->roster().combatGroups;
-    const int nextIndex =
-        deletedIndex + 1 < static_cast<int>(groups.size()) ? deletedIndex + 1 : deletedIndex - 1;
-    selected = {};
-    if (nextIndex >= 0)
-        selected.groupId = QString::fromStdString(groups[static_cast<std::size_t>(nextIndex)].id);
-    if (currentDocument->removeGroup(deleted.groupId).ok) {
-        emit changed();
-    } else {
-        selected = deleted;
-        restoreSelection();
-    }
+    if (prompts().confirmOkCancel(question))
+        currentDocument->removeGroup(groupId);
 }
 
 void RosterGrid::duplicateSelectedGroup()
 {
-    if (selectedGroupIndex() < 0)
-        return;
-    keepSelectionOnAdd = true;
-    const bool done = currentDocument->duplicateGroup(selected.groupId).ok;
-    keepSelectionOnAdd = false;
-    knownGroupIds = currentGroupIds();
-    if (done)
-        emit changed();
+    if (selectedGroupIndex() >= 0)
+        currentDocument->duplicateGroup(currentDocument->current().groupId);
 }
 
 void RosterGrid::moveSelectedGroup(int direction)
@@ -422,9 +353,9 @@ void RosterGrid::moveSelectedGroup(int direction)
     if (selectedGroupIndex() < 0)
         return;
     // A move selects the moved group's own row.
-    selected.unitIndex = -1;
-    currentDocument->moveGroup(selected.groupId, direction);
-    restoreSelection();
+    const QString groupId = currentDocument->current().groupId;
+    currentDocument->setCurrent(groupId, -1);
+    currentDocument->moveGroup(groupId, direction);
 }
 
 void RosterGrid::renameSelected()
@@ -433,17 +364,16 @@ void RosterGrid::renameSelected()
     if (groupIndex < 0)
         return;
     const CombatGroup& group = currentDocument->roster().combatGroups[static_cast<std::size_t>(groupIndex)];
-    const QString groupId = selected.groupId;
-    if (selected.isUnit()) {
-        if (selected.unitIndex >= static_cast<int>(group.units.size()))
+    const RosterSelection current = currentDocument->current();
+    if (current.isUnit()) {
+        if (current.unitIndex >= static_cast<int>(group.units.size()))
             return;
-        const int unitIndex = selected.unitIndex;
         const std::optional<QString> name = prompts().inputText(
             QStringLiteral("Rename Unit"),
             QStringLiteral("Enter new name of the unit, or nothing for default"),
-            QString::fromStdString(group.units[static_cast<std::size_t>(unitIndex)].customName));
+            QString::fromStdString(group.units[static_cast<std::size_t>(current.unitIndex)].customName));
         if (name)
-            currentDocument->renameUnit(groupId, unitIndex, *name);
+            currentDocument->renameUnit(current.groupId, current.unitIndex, *name);
         return;
     }
     const std::optional<QString> name =
@@ -451,23 +381,23 @@ void RosterGrid::renameSelected()
                             QStringLiteral("Enter new name of the combat group, or nothing for default"),
                             QString::fromStdString(group.customName));
     if (name)
-        currentDocument->renameGroup(groupId, *name);
+        currentDocument->renameGroup(current.groupId, *name);
 }
 
 void RosterGrid::setSelectedUnitNumber()
 {
     const int groupIndex = selectedGroupIndex();
-    if (groupIndex < 0 || !selected.isUnit())
+    if (groupIndex < 0 || !currentDocument->current().isUnit())
         return;
     const CombatGroup& group = currentDocument->roster().combatGroups[static_cast<std::size_t>(groupIndex)];
-    if (selected.unitIndex >= static_cast<int>(group.units.size()))
+    const RosterSelection current = currentDocument->current();
+    if (current.unitIndex >= static_cast<int>(group.units.size()))
         return;
-    const int unitIndex = selected.unitIndex;
     const std::optional<QString> number = prompts().inputText(
         QStringLiteral("Set unit ID Number"), QStringLiteral("Enter new number of the unit"),
-        QString::fromStdString(group.units[static_cast<std::size_t>(unitIndex)].number));
+        QString::fromStdString(group.units[static_cast<std::size_t>(current.unitIndex)].number));
     if (number)
-        currentDocument->setUnitNumber(selected.groupId, unitIndex, *number);
+        currentDocument->setUnitNumber(current.groupId, current.unitIndex, *number);
 }
 
 void RosterGrid::resizeEvent(QResizeEvent* event)

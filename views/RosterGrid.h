@@ -1,15 +1,13 @@
 #pragma once
 
 #include "data/VHImageFolders.h"
-#include "views/RosterGridSelection.h"
 
-#include <QStringList>
+#include <QList>
+#include <QPersistentModelIndex>
 #include <QWidget>
 #include <memory>
 
-class OptionsPanel;
 class QAction;
-class QSplitter;
 class QTableView;
 class QToolBar;
 class RosterDocument;
@@ -18,9 +16,9 @@ class RosterGridModel;
 class UnitPictureCache;
 
 // The roster grid: one row per combat group and, below each expanded group, one row per unit, with the
-// tool bar of the group commands above it and the options panel beside it behind a splitter. It holds
-// only a group id and a unit position as its selection; after every change it finds the same row again
-// and hands it to the options panel.
+// tool bar of the group commands above it. The highlighted row is the document's current selection: a
+// row the player highlights becomes current, and the grid highlights whatever the document makes
+// current. The group commands act on that group; with none highlighted they are disabled.
 class RosterGrid : public QWidget {
     Q_OBJECT
 public:
@@ -31,19 +29,11 @@ public:
     void setDocument(RosterDocument* document);
     RosterDocument* document() const { return currentDocument; }
     void setImageFolders(const VHImageFolders& folders);
-    void setOptionsOnLeft(bool left);
-    void setShowUnavailableOptions(bool show);
-    void setShowOptionCode(bool show);
-    // Whether unit pictures are drawn in the grid and the options panel.
+    // Whether unit pictures are drawn in the grid.
     void setShowPictures(bool show);
 
-    OptionsPanel* optionsPanel() const { return options; }
     QTableView* view() const { return table; }
     RosterGridModel* model() const { return gridModel; }
-
-    RosterGridSelection selection() const { return selected; }
-    // Selects the model row (a group or unit row) and shows it in the options panel; -1 selects nothing.
-    void selectRow(int row);
 
     // The grid commands, as the tool bar, the popup menu and the row buttons run them.
     void deleteSelectedGroup();
@@ -61,26 +51,21 @@ public:
     QAction* renameAction() const { return actionRename; }
     QAction* setNumberAction() const { return actionSetNumber; }
 
-signals:
-    // After every change the grid or its options panel made to the roster.
-    void changed();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QStringList currentGroupIds() const;
-    // The selected group's place in the roster, -1 without one.
+    // The current group's place in the roster, -1 without one.
     int selectedGroupIndex() const;
-    void refreshRows();
-    void reloadRows();
-    void restoreSelection();
-    void showSelectionInPanel();
+    // Highlights the document's current row.
+    void showCurrent();
+    // Row heights and the group rows' spans, for the model rows from first to last.
+    void layOutRows(int first, int last);
+    void onRowsReset();
+    void onHighlightChanged();
     void updateActions();
     // The model row the player sees highlighted, -1 for none.
     int highlightedRow() const;
-    void onSelectedRowChanged(int row);
-    void onOptionsChanged();
     void placeRowButtons();
 
     RosterDocument* currentDocument = nullptr;
@@ -88,14 +73,11 @@ private:
     RosterGridDelegate* delegate = nullptr;
     QTableView* table = nullptr;
     QToolBar* toolBar = nullptr;
-    QSplitter* splitter = nullptr;
-    OptionsPanel* options = nullptr;
-    QWidget* gridPane = nullptr;
     std::unique_ptr<UnitPictureCache> pictures;
-    RosterGridSelection selected;
-    QStringList knownGroupIds;
-    bool restoring = false;
-    bool keepSelectionOnAdd = false;
+    // Set while the grid highlights the document's current row itself, or the model changes its rows.
+    bool following = false;
+    // The cell last written to the debug output, so that one highlight writes one line.
+    QPersistentModelIndex reportedCell;
     QAction* actionDelete = nullptr;
     QAction* actionDuplicate = nullptr;
     QAction* actionMoveUp = nullptr;

@@ -72,20 +72,30 @@ void RosterGridDelegate::paintGroup(QPainter* painter, const QStyleOptionViewIte
         painter->drawLine(middleX, sign.top() + 2, middleX, sign.bottom() - 2);
     }
 
-    QFont bold = option.font;
-    bold.setBold(true);
     const QString title = index.data(RosterGridModel::GroupTitleRole).toString();
     const QRect textRect = rect.adjusted(kTitleLeft, 0, -kIndent, 0);
-    painter->setFont(bold);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
-    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+    drawLine(painter, textRect, title, option.font, StaticTextCache::Bold);
+    const int titleWidth = qRound(texts.line(title, option.font, StaticTextCache::Bold).size().width());
+    drawLine(painter, textRect.adjusted(titleWidth + kOptionsGap, 0, 0, 0),
+             index.data(RosterGridModel::GroupOptionsRole).toString(), option.font, StaticTextCache::Italic);
+}
 
-    QFont italic = option.font;
-    italic.setItalic(true);
-    painter->setFont(italic);
-    painter->drawText(textRect.adjusted(titleWidth + kOptionsGap, 0, 0, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      index.data(RosterGridModel::GroupOptionsRole).toString());
+void RosterGridDelegate::drawLine(QPainter* painter, const QRect& rect, const QString& text,
+                                  const QFont& baseFont, StaticTextCache::Style style) const
+{
+    if (text.isEmpty() || rect.width() <= 0)
+        return;
+    const QStaticText& line = texts.line(text, baseFont, style);
+    const QSizeF size = line.size();
+    painter->setFont(texts.font(baseFont, style));
+    const bool spills = size.width() > rect.width() || size.height() > rect.height();
+    if (spills) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    painter->drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - size.height()) / 2), line);
+    if (spills)
+        painter->restore();
 }
 
 void RosterGridDelegate::paintUnit(QPainter* painter, const QStyleOptionViewItem& option,
@@ -100,13 +110,11 @@ void RosterGridDelegate::paintUnit(QPainter* painter, const QStyleOptionViewItem
     painter->setClipRect(rect);
     painter->setPen(option.palette.color(QPalette::Text));
     const int bandHeight = rect.height() / 3;
-    QFont italic = option.font;
-    italic.setItalic(true);
     for (int line = 0; line < lines.size() && line < 3; ++line) {
-        painter->setFont(line > 0 && italicLines ? italic : option.font);
         const QRect band(rect.left() + kIndent, rect.top() + line * bandHeight, rect.width() - kIndent,
                          bandHeight);
-        painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[line]);
+        drawLine(painter, band, lines[line], option.font,
+                 line > 0 && italicLines ? StaticTextCache::Italic : StaticTextCache::Plain);
     }
     if (!showPictures || pictures == nullptr)
         return;

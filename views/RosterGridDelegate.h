@@ -1,12 +1,15 @@
 #pragma once
 
+#include "views/StaticTextCache.h"
+
 #include <QStyledItemDelegate>
 
 class UnitPictureCache;
 
 // Paints the roster grid's cells from the model's texts: a group row as one line across the grid
 // (expander sign, bold title, italic chosen options), a unit cell as three lines in bands of equal
-// height, with the unit's picture at the right end of the skills cell. It keeps nothing between paints.
+// height, with the unit's picture at the right end of the skills cell. Between paints it keeps only the
+// lines it has laid out.
 class RosterGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -24,7 +27,12 @@ public:
 private:
     void paintGroup(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintUnit(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // One line, left-aligned and centred from top to bottom in the rectangle, as QPainter::drawText
+    // places a single line; cut at the rectangle.
+    void drawLine(QPainter* painter, const QRect& rect, const QString& text, const QFont& baseFont,
+                  StaticTextCache::Style style) const;
 
     UnitPictureCache* pictures;
+    mutable StaticTextCache texts;
     bool showPictures = true;
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace {
 
@@ -33,48 +34,199 @@ RosterGridModel::RosterGridModel(QObject* parent) : QAbstractTableModel(parent)
 
 void RosterGridModel::setDocument(RosterDocument* newDocument)
 {
+    if (document)
+        disconnect(document, nullptr, this, nullptr);
     document = newDocument;
-    reload();
+    if (document) {
+        connect(document, &RosterDocument::groupAdded, this, &RosterGridModel::onGroupAdded);
+        connect(document, &RosterDocument::groupRemoved, this, &RosterGridModel::onGroupRemoved);
+        connect(document, &RosterDocument::groupMoved, this, &RosterGridModel::onGroupMoved);
+        connect(document, &RosterDocument::groupChanged, this, &RosterGridModel::onGroupChanged);
+        connect(document, &RosterDocument::groupsReset, this, &RosterGridModel::reset);
+        connect(document, &QObject::destroyed, this, [this] { setDocument(nullptr); });
+    }
+    reset();
 }
 
-void RosterGridModel::reload()
+void RosterGridModel::reset()
 {
     beginResetModel();
-    rows = document ? RosterGridRow::rowsOf(document->roster()) : std::vector<RosterGridRow>();
+    rows.clear();
+    if (document) {
+        for (RosterGridRow& place : RosterGridRow::rowsOf(document->roster()))
+            rows.push_back({std::move(place), {}});
+    }
     endResetModel();
+}
+
+std::vector<RosterGridModel::Row> RosterGridModel::rowsOfGroupAt(int groupIndex) const
+{
+    std::vector<Row> groupRows;
+    for (RosterGridRow& place : RosterGridRow::rowsOfGroup(
+             document->roster().combatGroups[static_cast<std::size_t>(groupIndex)], groupIndex))
+        groupRows.push_back({std::move(place), {}});
+    return groupRows;
+}
+
+std::pair<int, int> RosterGridModel::rowsOfGroup(const std::string& groupId) const
+{
+    const auto first = std::find_if(rows.begin(), rows.end(),
+                                    [&groupId](const Row& row) { return row.place.groupId == groupId; });
+    const auto end =
+        std::find_if(first, rows.end(), [&groupId](const Row& row) { return row.place.groupId != groupId; });
+    return {static_cast<int>(first - rows.begin()), static_cast<int>(end - rows.begin())};
+}
+
+int RosterGridModel::firstRowAtGroup(int groupIndex) const
+{
+    const auto first = std::find_if(rows.begin(), rows.end(), [groupIndex](const Row& row) {
+        return row.place.groupIndex >= groupIndex;
+    });
+    return static_cast<int>(first - rows.begin());
+}
+
+void RosterGridModel::renumber()
+{
+    int groupIndex = -1;
+    for (Row& row : rows) {
+        if (row.place.isGroup())
+            ++groupIndex;
+        row.place.groupIndex = groupIndex;
+    }
+}
+
+void RosterGridModel::onGroupAdded(const QString& groupId, int groupIndex)
+{
+    const std::vector<CombatGroup>& groups = document->roster().combatGroups;
+    if (groupIndex < 0 || groupIndex >= static_cast<int>(groups.size()) ||
+        groups[static_cast<std::size_t>(groupIndex)].id != groupId.toStdString()) {
+        reset();
+        return;
+    }
+    std::vector<Row> groupRows = rowsOfGroupAt(groupIndex);
+    const int first = firstRowAtGroup(groupIndex);
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(groupRows.size()) - 1);
+    rows.insert(rows.begin() + first, std::make_move_iterator(groupRows.begin()),
+                std::make_move_iterator(groupRows.end()));
+    renumber();
+    endInsertRows();
+}
+
+void RosterGridModel::onGroupRemoved(const QString& groupId)
+{
+    const auto [first, end] = rowsOfGroup(groupId.toStdString());
+    if (first == end)
+        return;
+    beginRemoveRows(QModelIndex(), first, end - 1);
+    rows.erase(rows.begin() + first, rows.begin() + end);
+    renumber();
+    endRemoveRows();
+}
+
+void RosterGridModel::onGroupMoved(const QString& groupId, int from, int to)
+{
+    const auto [first, end] = rowsOfGroup(groupId.toStdString());
+    if (first == end || from == to)
+        return;
+    // Where the rows go, counted in the rows as they stand before the move: before the group that now
+    // follows the moved one.
+    const int destination = to > from ? firstRowAtGroup(to + 1) : firstRowAtGroup(to);
+    if (!beginMoveRows(QModelIndex(), first, end - 1, QModelIndex(), destination)) {
+        reset();
+        return;
+    }
+    if (destination > end)
+        std::rotate(rows.begin() + first, rows.begin() + end, rows.begin() + destination);
+    else
+        std::rotate(rows.begin() + destination, rows.begin() + first, rows.begin() + end);
+    renumber();
+    endMoveRows();
+}
+
+void RosterGridModel::onGroupChanged(const QString& groupId)
+{
+    const auto [first, end] = rowsOfGroup(groupId.toStdString());
+    if (first == end)
+        return;
+    const int groupIndex = rows[static_cast<std::size_t>(first)].place.groupIndex;
+    const std::vector<CombatGroup>& groups = document->roster().combatGroups;
+    if (groupIndex < 0 || groupIndex >= static_cast<int>(groups.size()) ||
+        groups[static_cast<std::size_t>(groupIndex)].id != groupId.toStdString()) {
+        reset();
+        return;
+    }
+    // A fold, or a rebuild that changed the number of units, changes the group's unit rows at their end.
+    std::vector<Row> wanted = rowsOfGroupAt(groupIndex);
+    const int have = end - first;
+    const int want = static_cast<int>(wanted.size());
+    if (want < have) {
+        beginRemoveRows(QModelIndex(), first + want, end - 1);
+        rows.erase(rows.begin() + first + want, rows.begin() + end);
+        endRemoveRows();
+    } else if (want > have) {
+        beginInsertRows(QModelIndex(), end, first + want - 1);
+        rows.insert(rows.begin() + end, std::make_move_iterator(wanted.begin() + have),
+                    std::make_move_iterator(wanted.end()));
+        endInsertRows();
+    }
+    for (int row = first; row < first + want; ++row)
+        rows[static_cast<std::size_t>(row)].cells.clear();
+    emit dataChanged(index(first, 0), index(first + want - 1, columnCount() - 1));
 }
 
 void RosterGridModel::setMeasure(RosterGridTexts::Measure newMeasure)
 {
     measure = std::move(newMeasure);
+    forgetCellTexts(-1);
+}
+
+void RosterGridModel::fitColumnsToFont(const FontScale::Measure& fontMeasure)
+{
+    columnTable.fitToFont(fontMeasure);
+    forgetCellTexts(-1);
+}
+
+void RosterGridModel::setColumnWidth(int column, int width)
+{
+    RosterGridColumn* info = columnTable.at(column);
+    if (info == nullptr || info->width == width)
+        return;
+    info->width = width;
+    forgetCellTexts(column);
+}
+
+void RosterGridModel::forgetCellTexts(int column)
+{
+    for (Row& row : rows) {
+        if (column < 0)
+            row.cells.clear();
+        else if (column < static_cast<int>(row.cells.size()))
+            row.cells[static_cast<std::size_t>(column)].reset();
+    }
 }
 
 const RosterGridRow* RosterGridModel::rowAt(int row) const
 {
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return nullptr;
-    return &rows[static_cast<std::size_t>(row)];
+    return &rows[static_cast<std::size_t>(row)].place;
 }
 
-int RosterGridModel::rowOf(const RosterGridSelection& selection) const
+int RosterGridModel::rowOf(const RosterSelection& selection) const
 {
     if (selection.isEmpty())
         return -1;
-    const std::string groupId = selection.groupId.toStdString();
-    int groupRow = -1;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const RosterGridRow& row = rows[index];
-        if (row.groupId != groupId)
-            continue;
-        if (row.isGroup())
-            groupRow = static_cast<int>(index);
-        if (row.unitIndex == selection.unitIndex)
-            return static_cast<int>(index);
+    const auto [first, end] = rowsOfGroup(selection.groupId.toStdString());
+    if (first == end)
+        return -1;
+    for (int row = first; row < end; ++row) {
+        if (rows[static_cast<std::size_t>(row)].place.unitIndex == selection.unitIndex)
+            return row;
     }
-    return groupRow;
+    return first;
 }
 
-RosterGridSelection RosterGridModel::selectionAt(int row) const
+RosterSelection RosterGridModel::selectionAt(int row) const
 {
     const RosterGridRow* found = rowAt(row);
     if (found == nullptr)
@@ -130,13 +282,14 @@ QVariant RosterGridModel::data(const QModelIndex& index, int role) const
     case UnitIndexRole:
         return row->unitIndex;
     default:
-        return row->isGroup() ? groupData(*row, index.column(), role) : unitData(*row, index.column(), role);
+        return row->isGroup() ? groupData(index.row(), index.column(), role)
+                              : unitData(index.row(), index.column(), role);
     }
 }
 
-QVariant RosterGridModel::groupData(const RosterGridRow& row, int column, int role) const
+QVariant RosterGridModel::groupData(int row, int column, int role) const
 {
-    const CombatGroup* group = groupAt(static_cast<int>(&row - rows.data()));
+    const CombatGroup* group = groupAt(row);
     if (group == nullptr)
         return {};
     switch (role) {
@@ -159,30 +312,48 @@ QVariant RosterGridModel::groupData(const RosterGridRow& row, int column, int ro
     }
 }
 
-QVariant RosterGridModel::unitData(const RosterGridRow& row, int column, int role) const
+const RosterGridModel::CellTexts* RosterGridModel::unitCell(int row, int column) const
 {
-    const int rowIndex = static_cast<int>(&row - rows.data());
-    const CombatGroup* group = groupAt(rowIndex);
-    const Unit* unit = unitAt(rowIndex);
-    if (group == nullptr || unit == nullptr)
+    const CombatGroup* group = groupAt(row);
+    const Unit* unit = unitAt(row);
+    const RosterGridColumn* info = columnTable.at(column);
+    if (group == nullptr || unit == nullptr || info == nullptr)
+        return nullptr;
+    // Packing measures every item of the cell: a repaint of an unchanged row reads what was packed.
+    std::vector<std::optional<CellTexts>>& cells = rows[static_cast<std::size_t>(row)].cells;
+    if (cells.size() != static_cast<std::size_t>(columnTable.count()))
+        cells.assign(static_cast<std::size_t>(columnTable.count()), std::nullopt);
+    std::optional<CellTexts>& cell = cells[static_cast<std::size_t>(column)];
+    if (!cell) {
+        const RosterGridTexts::UnitCell packed =
+            RosterGridTexts::unitCell(columnTable.keyAt(column), *group, *unit, measure, info->width);
+        cell = CellTexts{textList(packed.lines), packed.italicLines};
+    }
+    return &*cell;
+}
+
+QVariant RosterGridModel::unitData(int row, int column, int role) const
+{
+    const Unit* unit = unitAt(row);
+    if (unit == nullptr)
         return {};
-    const int key = columnTable.keyAt(column);
     switch (role) {
     case PictureFileRole:
-        return key == static_cast<int>(RosterGridColumnKey::Skills) ? text(unit->datacard.GetImageFile())
-                                                                    : QVariant();
+        return columnTable.keyAt(column) == static_cast<int>(RosterGridColumnKey::Skills)
+                   ? text(unit->datacard.GetImageFile())
+                   : QVariant();
     case LinesRole:
     case ItalicLinesRole:
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
-        const RosterGridColumn* info = columnTable.at(column);
-        const RosterGridTexts::UnitCell cell =
-            RosterGridTexts::unitCell(key, *group, *unit, measure, info != nullptr ? info->width : 0);
+        const CellTexts* cell = unitCell(row, column);
+        if (cell == nullptr)
+            return {};
         if (role == ItalicLinesRole)
-            return cell.italicLines;
-        QStringList lines = textList(cell.lines);
+            return cell->italicLines;
         if (role == LinesRole)
-            return lines;
+            return cell->lines;
+        QStringList lines = cell->lines;
         while (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
         return lines.join(QLatin1Char('\n'));

@@ -15,8 +15,10 @@
 #include "views/GroupDefBrowser.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
+#include "views/RosterGridModel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -77,6 +79,8 @@ private slots:
     void propertiesKeepTheBrowsersTree_data();
     void propertiesKeepTheBrowsersTree();
     void requestedGroupIsAddedToTheShownRoster();
+    void eachRosterKeepsItsSelection();
+    void optionsPanelBesideTheGridOnEitherSide();
     void showDatafilesOpensTheBrowser();
     void exceptionOfACommandIsShownAndGoesNoFurther();
     void withoutADataSetTheWindowStillOpens();
@@ -690,7 +694,8 @@ void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(3, 1)).center());
     QVERIFY(view->hasFocus());
-    QVERIFY(!grid->selection().isEmpty());
+    const RosterSelection clicked = window.currentDocument()->current();
+    QVERIFY(!clicked.isEmpty());
 
     AppTestSupport::whenModalShown([ok](QWidget* dialog) {
         if (ok)
@@ -704,16 +709,26 @@ void MainWindowCommandsTest::afterPropertiesTheCommandsActOnNoHiddenRow()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_VERIFY(view->hasFocus());
 
-    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
-    QVERIFY(grid->selection().isEmpty());
-    QVERIFY(!grid->optionsPanel()->hasContext());
-    for (QAction* action : {grid->deleteAction(), grid->duplicateAction(), grid->moveUpAction(),
-                            grid->moveDownAction(), grid->renameAction(), grid->setNumberAction()})
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    const std::size_t groups = window.currentDocument()->roster().combatGroups.size();
+    // The row the player highlighted is still the one selected and shown, and the commands act on it.
+    RosterDocument* document = window.currentDocument();
+    QCOMPARE(document->current(), clicked);
+    const QModelIndexList highlighted = view->selectionModel()->selectedRows();
+    QCOMPARE(highlighted.size(), 1);
+    QCOMPARE(grid->model()->selectionAt(highlighted.first().row()), clicked);
+    QCOMPARE(window.optionsPanel()->contextGroupId(), clicked.groupId);
+    QCOMPARE(window.optionsPanel()->contextUnitIndex(), clicked.unitIndex);
+    QVERIFY(grid->deleteAction()->isEnabled());
+    const std::size_t groups = document->roster().combatGroups.size();
+    std::string clickedName;
+    for (const CombatGroup& group : document->roster().combatGroups) {
+        if (QString::fromStdString(group.id) == clicked.groupId)
+            clickedName = group.GetName();
+    }
+    harness.prompts.answers.enqueue(false);
     grid->deleteAction()->trigger();
-    QCOMPARE(window.currentDocument()->roster().combatGroups.size(), groups);
-    QVERIFY(harness.prompts.log.isEmpty());
+    QCOMPARE(harness.prompts.log, QStringList{QStringLiteral("Really delete combat group ") +
+                                              QString::fromStdString(clickedName) + QLatin1Char('?')});
+    QCOMPARE(document->roster().combatGroups.size(), groups);
 }
 
 void MainWindowCommandsTest::propertiesKeepTheBrowsersTree_data()
@@ -760,9 +775,77 @@ void MainWindowCommandsTest::requestedGroupIsAddedToTheShownRoster()
     QCOMPARE(document->roster().combatGroups.size(), std::size_t(7));
     QVERIFY(document->isModified());
     QCOMPARE(window.infoPanel()->total(QStringLiteral("Group count")), QStringLiteral("7"));
-    const RosterGridSelection selected = window.rosterGrid()->selection();
+    const RosterSelection selected = document->current();
     QCOMPARE(selected.groupId, QString::fromStdString(document->roster().combatGroups.back().id));
     QCOMPARE(selected.unitIndex, -1);
+    RosterGrid* grid = window.rosterGrid();
+    QCOMPARE(grid->view()->selectionModel()->selectedRows().value(0).row(), grid->model()->rowOf(selected));
+    QCOMPARE(window.optionsPanel()->contextGroupId(), selected.groupId);
+}
+
+void MainWindowCommandsTest::eachRosterKeepsItsSelection()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    harness.openFixture(unledRoster);
+    MainWindow& window = *harness.window;
+    RosterGrid* grid = window.rosterGrid();
+    const auto highlightedRow = [grid] {
+        return grid->view()->selectionModel()->selectedRows().value(0).row();
+    };
+    window.rosterTabs()->setCurrentIndex(0);
+    grid->view()->selectRow(2);
+    const RosterSelection first = window.document(0)->current();
+    QVERIFY(first.isUnit());
+    window.rosterTabs()->setCurrentIndex(1);
+    QVERIFY(grid->view()->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!window.optionsPanel()->hasContext());
+    grid->view()->selectRow(0);
+    const RosterSelection second = window.document(1)->current();
+
+    window.rosterTabs()->setCurrentIndex(0);
+    QCOMPARE(window.currentDocument()->current(), first);
+    QCOMPARE(highlightedRow(), 2);
+    QCOMPARE(window.optionsPanel()->contextGroupId(), first.groupId);
+    QCOMPARE(window.optionsPanel()->contextUnitIndex(), first.unitIndex);
+    window.rosterTabs()->setCurrentIndex(1);
+    QCOMPARE(window.currentDocument()->current(), second);
+    QCOMPARE(highlightedRow(), 0);
+    QCOMPARE(window.optionsPanel()->contextGroupId(), second.groupId);
+
+    // The roster that takes a closed one's tab shows its own selection.
+    window.rosterTabs()->setCurrentIndex(0);
+    harness.prompts.answers.enqueue(true);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(window.currentDocument()->current(), second);
+    QCOMPARE(highlightedRow(), 0);
+    QCOMPARE(window.optionsPanel()->contextGroupId(), second.groupId);
+}
+
+void MainWindowCommandsTest::optionsPanelBesideTheGridOnEitherSide()
+{
+    MainWindowHarness harness;
+    harness.store.setValue(QStringLiteral("MoveOptionsLeft"), 1);
+    QVERIFY(harness.start());
+    MainWindow& window = *harness.window;
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto panelX = [&window] { return window.optionsPanel()->mapTo(&window, QPoint()).x(); };
+    const auto gridX = [&window] { return window.rosterGrid()->mapTo(&window, QPoint()).x(); };
+    const auto browserX = [&window] { return window.groupDefBrowser()->mapTo(&window, QPoint()).x(); };
+    QTRY_VERIFY(browserX() < panelX() && panelX() < gridX());
+    const int panelWidth = window.optionsPanel()->width();
+
+    AppTestSupport::whenModalShown([](QWidget* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("optionsLeftCheck"))->setChecked(false);
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    window.preferencesAction()->trigger();
+    QTRY_VERIFY(browserX() < gridX() && gridX() < panelX());
+    // The panel keeps its width on either side.
+    QCOMPARE(window.optionsPanel()->width(), panelWidth);
+    QVERIFY(harness.prompts.log.isEmpty());
 }
 
 void MainWindowCommandsTest::showDatafilesOpensTheBrowser()

@@ -7,6 +7,7 @@
 #include "views/RosterGrid.h"
 
 #include <QTabBar>
+#include <QTableView>
 #include <QtTest>
 
 class MainWindowScreenshotTest : public QObject {
@@ -23,7 +24,7 @@ void MainWindowScreenshotTest::writesTheWindowWithAnOpenRoster()
     MainWindow& window = *harness.window;
     window.resize(1360, 860);
     QCOMPARE(window.rosterTabs()->count(), 1);
-    window.rosterGrid()->selectRow(1);
+    window.rosterGrid()->view()->selectRow(1);
 
     const QString path = AppTestSupport::grabToPng(&window, QStringLiteral("main-window"));
     QVERIFY(!path.isEmpty());

@@ -494,8 +494,8 @@ void MainWindowTest::gridAndWeaponsTableShowTheirTextsWhole()
         }
     }
 
-    grid->selectRow(1);
-    QTableWidget* weapons = grid->optionsPanel()->weaponsTable();
+    grid->view()->selectRow(1);
+    QTableWidget* weapons = window.optionsPanel()->weaponsTable();
     QVERIFY(weapons->rowCount() > 0);
     QHeaderView* header = weapons->horizontalHeader();
     QApplication::processEvents();

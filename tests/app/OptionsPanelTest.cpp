@@ -1,10 +1,11 @@
-// The options panel inside the roster grid on rosters of the bundled data set: ticking and unticking
+// The options panel beside the roster grid on rosters of the bundled data set: ticking and unticking
 // options, Veteran and Army Cmdr, with the grid, the totals and the messages following and the panel
 // still showing the selected row; clearing; unavailable options; weapons, pictures and option code.
 
 #include "views/OptionsPanel.h"
 
 #include "AppTestSupport.h"
+#include "EditingViews.h"
 #include "model/Roster.h"
 #include "rules/OptionChoices.h"
 #include "shell/RosterDocument.h"
@@ -63,7 +64,8 @@ private slots:
     void veteranAndArmyCommander();
     void listAndSwitchesOfAGroupRow();
     void showingOptionsChangesNothing();
-    void clearingTheContextEmptiesAndDisablesEverything();
+    void clearingTheSelectionEmptiesAndDisablesEverything();
+    void followsTheDocumentsSelectionAndTheGroupShown();
     void manyWeaponsAllShown();
     void optionCodePageIsAlwaysThere_data();
     void optionCodePageIsAlwaysThere();
@@ -75,18 +77,20 @@ private slots:
 void OptionsPanelTest::tickAndUntickFollowInGridTotalsAndMessages()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    QSignalSpy changed(&grid, &RosterGrid::changed);
-    OptionsPanel* panel = grid.optionsPanel();
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
+    OptionsPanel* panel = views.panel;
+    QSignalSpy changed(document.get(), &RosterDocument::groupChanged);
+    QSignalSpy totals(document.get(), &RosterDocument::totalsChanged);
     // The roster stands at 888 of 900 TV: an option of more than 12 TV breaks the limit.
     QListWidgetItem* item = nullptr;
-    RosterGridSelection selection;
+    RosterSelection selection;
     for (int row = 0; row < grid.model()->rowCount() && item == nullptr; ++row) {
         if (grid.model()->rowAt(row)->isGroup())
             continue;
-        grid.selectRow(row);
-        selection = grid.selection();
+        views.selectRow(row);
+        selection = document->current();
         item = freeOption(panel->optionList(), document->roster(), selection.groupId, 12);
     }
     QVERIFY(item != nullptr);
@@ -98,12 +102,15 @@ void OptionsPanelTest::tickAndUntickFollowInGridTotalsAndMessages()
 
     item->setCheckState(Qt::Checked);
     QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), selection.groupId);
+    QCOMPARE(totals.count(), 1);
     QVERIFY(document->isModified());
     QVERIFY(document->roster().GetTotalTV() > totalBefore + 12);
     QVERIFY(!document->roster().Validate().empty());
     QVERIFY(grid.model()->index(row, 0).data().toString() != cmdBefore);
-    // The panel still shows the same unit, with the option ticked.
-    QCOMPARE(grid.selection(), selection);
+    // The panel still shows the same unit, with the option ticked, and the grid still highlights it.
+    QCOMPARE(document->current(), selection);
+    QCOMPARE(grid.view()->selectionModel()->selectedRows().value(0).row(), row);
     QCOMPARE(panel->contextGroupId(), selection.groupId);
     QCOMPARE(panel->contextUnitIndex(), selection.unitIndex);
     QListWidgetItem* ticked = nullptr;
@@ -127,13 +134,14 @@ void OptionsPanelTest::tickAndUntickFollowInGridTotalsAndMessages()
 void OptionsPanelTest::veteranAndArmyCommander()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    QSignalSpy changed(&grid, &RosterGrid::changed);
-    OptionsPanel* panel = grid.optionsPanel();
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
+    OptionsPanel* panel = views.panel;
+    QSignalSpy changed(document.get(), &RosterDocument::groupChanged);
     const QString groupId = QString::fromStdString(document->roster().combatGroups[1].id);
     const int groupRow = grid.model()->rowOf({groupId, -1});
-    grid.selectRow(groupRow + 1);
+    views.selectRow(groupRow + 1);
     QVERIFY(panel->veteranBox()->isEnabled());
     QVERIFY(!panel->veteranBox()->isChecked());
 
@@ -154,7 +162,8 @@ void OptionsPanelTest::veteranAndArmyCommander()
     QVERIFY(document->roster().combatGroups[1].armyCommandGroup);
     QVERIFY(grid.model()->index(groupRow, 0).data().toString().contains(QStringLiteral("[Army Commander]")));
     QVERIFY(panel->armyCommandBox()->isChecked());
-    QCOMPARE(grid.selection(), (RosterGridSelection{groupId, 0}));
+    QCOMPARE(document->current(), (RosterSelection{groupId, 0}));
+    QCOMPARE(grid.view()->selectionModel()->selectedRows().value(0).row(), groupRow + 1);
     panel->armyCommandBox()->click();
     QVERIFY(!document->roster().combatGroups[1].armyCommandGroup);
 }
@@ -162,10 +171,10 @@ void OptionsPanelTest::veteranAndArmyCommander()
 void OptionsPanelTest::listAndSwitchesOfAGroupRow()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    OptionsPanel* panel = grid.optionsPanel();
-    grid.selectRow(0);
+    EditingViews views;
+    views.setDocument(document.get());
+    OptionsPanel* panel = views.panel;
+    views.selectRow(0);
     const CombatGroup& group = document->roster().combatGroups[0];
     const OptionChoices choices = OptionChoices::For(document->roster(), group.id, -1, false);
     QCOMPARE(panel->optionList()->count(), static_cast<int>(choices.options.size()));
@@ -187,21 +196,21 @@ void OptionsPanelTest::showingOptionsChangesNothing()
 {
     auto document = openFixture();
     const Roster before = document->roster();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    OptionsPanel* panel = grid.optionsPanel();
-    grid.selectRow(1);
+    EditingViews views;
+    views.setDocument(document.get());
+    OptionsPanel* panel = views.panel;
+    views.selectRow(1);
     const int available = panel->optionList()->count();
-    grid.setShowUnavailableOptions(true);
+    panel->setShowUnavailable(true);
     QVERIFY(panel->optionList()->count() >= available);
     // Options listed only because every option is shown can be neither ticked nor clicked.
     for (int row = 0; row < panel->optionList()->count(); ++row) {
         const QListWidgetItem* item = panel->optionList()->item(row);
         QVERIFY(bool(item->flags() & Qt::ItemIsEnabled) || item->checkState() == Qt::Unchecked);
     }
-    for (int row = 0; row < grid.model()->rowCount(); ++row)
-        grid.selectRow(row);
-    grid.setShowUnavailableOptions(false);
+    for (int row = 0; row < views.grid->model()->rowCount(); ++row)
+        views.selectRow(row);
+    panel->setShowUnavailable(false);
     QCoreApplication::processEvents();
     QVERIFY(!document->isModified());
     const Roster& after = document->roster();
@@ -212,16 +221,17 @@ void OptionsPanelTest::showingOptionsChangesNothing()
     }
 }
 
-void OptionsPanelTest::clearingTheContextEmptiesAndDisablesEverything()
+void OptionsPanelTest::clearingTheSelectionEmptiesAndDisablesEverything()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    OptionsPanel* panel = grid.optionsPanel();
-    grid.selectRow(1);
+    EditingViews views;
+    views.setDocument(document.get());
+    OptionsPanel* panel = views.panel;
+    views.selectRow(1);
     QVERIFY(panel->optionList()->count() > 0);
     QVERIFY(panel->weaponsTable()->rowCount() > 0);
-    panel->clearContext();
+    document->setCurrent(QString());
+    QVERIFY(!panel->hasContext());
     QCOMPARE(panel->optionList()->count(), 0);
     QVERIFY(!panel->optionList()->isEnabled());
     QVERIFY(!panel->veteranBox()->isEnabled());
@@ -234,10 +244,48 @@ void OptionsPanelTest::clearingTheContextEmptiesAndDisablesEverything()
     QVERIFY(panel->weaponsLabel()->text().isEmpty());
     QVERIFY(panel->pictureLabel()->pixmap().isNull());
     QVERIFY(panel->optionCodeText()->toPlainText().isEmpty());
-    // Clicking a box without a context changes nothing.
+    // Clicking a box without a selection changes nothing.
     panel->armyCommandBox()->setEnabled(true);
     panel->armyCommandBox()->click();
     QVERIFY(!document->isModified());
+    // Without a document the panel is as empty.
+    views.selectRow(1);
+    QVERIFY(panel->hasContext());
+    panel->setDocument(nullptr);
+    QVERIFY(!panel->hasContext());
+    QCOMPARE(panel->optionList()->count(), 0);
+}
+
+void OptionsPanelTest::followsTheDocumentsSelectionAndTheGroupShown()
+{
+    auto document = openFixture();
+    OptionsPanel panel;
+    panel.setDocument(document.get());
+    QVERIFY(!panel.hasContext());
+    const QString firstId = QString::fromStdString(document->roster().combatGroups[0].id);
+    const QString secondId = QString::fromStdString(document->roster().combatGroups[1].id);
+    document->setCurrent(secondId, 1);
+    QCOMPARE(panel.contextGroupId(), secondId);
+    QCOMPARE(panel.contextUnitIndex(), 1);
+    QCOMPARE(panel.unitNameLabel()->text(),
+             QString::fromStdString(document->roster().combatGroups[1].units[1].datacard.GetName()));
+
+    // A change of the group shown is shown at once; another group's is not the panel's business.
+    QVERIFY(!panel.veteranBox()->isChecked());
+    QVERIFY(document->setVeteran(secondId, true).ok);
+    QVERIFY(panel.veteranBox()->isChecked());
+    QSignalSpy rebuilt(panel.optionList()->model(), &QAbstractItemModel::modelReset);
+    QVERIFY(document->renameGroup(firstId, QStringLiteral("Elsewhere")).ok);
+    QCOMPARE(rebuilt.count(), 0);
+
+    // Deleting the group shown shows the one that takes its place.
+    QVERIFY(document->removeGroup(secondId).ok);
+    QCOMPARE(panel.contextGroupId(), QString::fromStdString(document->roster().combatGroups[1].id));
+    QCOMPARE(panel.contextUnitIndex(), -1);
+    // A roster replaced without that group shows nothing.
+    document->replaceRoster(Roster());
+    QVERIFY(!panel.hasContext());
+    QCOMPARE(panel.optionList()->count(), 0);
 }
 
 void OptionsPanelTest::manyWeaponsAllShown()
@@ -255,8 +303,9 @@ void OptionsPanelTest::manyWeaponsAllShown()
     group.units.push_back(unit);
     roster.AddCombatGroup(group);
     RosterDocument document(std::move(roster));
+    document.setCurrent(QString::fromStdString(group.id), 0);
     OptionsPanel panel;
-    panel.setContext(&document, QString::fromStdString(group.id), 0);
+    panel.setDocument(&document);
     QCOMPARE(panel.weaponsTable()->rowCount(), 25);
     QCOMPARE(panel.weaponsTable()->item(24, 0)->text(), QStringLiteral("W24"));
     // Rounds of 0 or less are no rounds, in the table and in the summary.
@@ -277,13 +326,13 @@ void OptionsPanelTest::optionCodePageIsAlwaysThere()
 {
     QFETCH(bool, showOptionCode);
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setShowOptionCode(showOptionCode);
-    grid.resize(1000, 700);
-    grid.setDocument(document.get());
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    OptionsPanel* panel = grid.optionsPanel();
+    EditingViews views;
+    OptionsPanel* panel = views.panel;
+    panel->setShowOptionCode(showOptionCode);
+    views.resize(1000, 700);
+    views.setDocument(document.get());
+    views.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
     QTabBar* tabs = panel->pageTabs();
     const QStringList captions = {QStringLiteral("Weapons"), QStringLiteral("Image"),
                                   QStringLiteral("Option code")};
@@ -293,7 +342,7 @@ void OptionsPanelTest::optionCodePageIsAlwaysThere()
         QVERIFY(tabs->isTabVisible(tab));
     }
 
-    grid.selectRow(1);
+    views.selectRow(1);
     QVERIFY(panel->optionList()->count() > 0);
     panel->optionList()->setCurrentRow(0);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
@@ -303,7 +352,7 @@ void OptionsPanelTest::optionCodePageIsAlwaysThere()
     QVERIFY2(code.contains(QStringLiteral("\ngrouplimits: \n")), qPrintable(code));
     QVERIFY(code.contains(QStringLiteral("\nlocallimits: \n")));
     // Switching the preference later takes nothing away.
-    grid.setShowOptionCode(!showOptionCode);
+    panel->setShowOptionCode(!showOptionCode);
     QVERIFY(tabs->isTabVisible(2));
     QCOMPARE(tabs->currentIndex(), 2);
     QVERIFY(!document->isModified());
@@ -312,24 +361,24 @@ void OptionsPanelTest::optionCodePageIsAlwaysThere()
 void OptionsPanelTest::pictureOfTheUnitAndThePreference()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.resize(1000, 700);
-    grid.setImageFolders(bundledPictures());
-    grid.setDocument(document.get());
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    OptionsPanel* panel = grid.optionsPanel();
-    grid.selectRow(1);
+    EditingViews views;
+    OptionsPanel* panel = views.panel;
+    views.resize(1000, 700);
+    panel->setImageFolders(bundledPictures());
+    views.setDocument(document.get());
+    views.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    views.selectRow(1);
     panel->pageTabs()->setCurrentIndex(1);
     QCOMPARE(panel->unitNameLabel()->text(),
              QString::fromStdString(document->roster().combatGroups[0].units[0].datacard.GetName()));
     QTRY_VERIFY(!panel->pictureLabel()->pixmap().isNull());
-    grid.setShowPictures(false);
+    panel->setShowPictures(false);
     QVERIFY(panel->pictureLabel()->pixmap().isNull());
-    grid.setShowPictures(true);
+    panel->setShowPictures(true);
     QVERIFY(!panel->pictureLabel()->pixmap().isNull());
     // Without a picture folder there are no pictures, at once.
-    grid.setImageFolders(VHImageFolders());
+    panel->setImageFolders(VHImageFolders());
     QVERIFY(panel->pictureLabel()->pixmap().isNull());
 }
 
@@ -355,17 +404,16 @@ void OptionsPanelTest::undecodablePictureIsReportedOnce()
 void OptionsPanelTest::screenshot()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setImageFolders(bundledPictures());
-    grid.setShowOptionCode(true);
-    grid.resize(1100, 640);
-    grid.setDocument(document.get());
-    grid.selectRow(4);
-    QVERIFY(
-        !AppTestSupport::grabToPng(grid.optionsPanel(), QStringLiteral("options-panel-weapons")).isEmpty());
-    grid.optionsPanel()->pageTabs()->setCurrentIndex(1);
-    QVERIFY(
-        !AppTestSupport::grabToPng(grid.optionsPanel(), QStringLiteral("options-panel-picture")).isEmpty());
+    EditingViews views;
+    OptionsPanel* panel = views.panel;
+    panel->setImageFolders(bundledPictures());
+    panel->setShowOptionCode(true);
+    views.resize(1100, 640);
+    views.setDocument(document.get());
+    views.selectRow(4);
+    QVERIFY(!AppTestSupport::grabToPng(panel, QStringLiteral("options-panel-weapons")).isEmpty());
+    panel->pageTabs()->setCurrentIndex(1);
+    QVERIFY(!AppTestSupport::grabToPng(panel, QStringLiteral("options-panel-picture")).isEmpty());
 }
 
 QTEST_MAIN(OptionsPanelTest)

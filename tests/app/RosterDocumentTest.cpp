@@ -1,13 +1,73 @@
 // The roster document: every edit goes through the library's edit calls, marks the document modified
-// only when it changed something and says what changed.
+// only when it changed something and says what changed, in order; the current selection it holds follows
+// every edit.
 
 #include "shell/RosterDocument.h"
 
 #include "AppTestSupport.h"
 #include "model/GroupDef.h"
+#include "rules/OptionChoices.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
+
+namespace {
+
+QString id(const CombatGroup& group)
+{
+    return QString::fromStdString(group.id);
+}
+
+// Every signal of a document, in the order it came, as "name(arguments)"; group ids read as the group's
+// place in the roster before the edit ("#2"), or "new" for a group it did not hold.
+class SignalLog : public QObject {
+public:
+    SignalLog(RosterDocument& document) : document(document)
+    {
+        for (const CombatGroup& group : document.roster().combatGroups)
+            places.append(id(group));
+        connect(&document, &RosterDocument::currentChanged, this,
+                [this] { entries << QStringLiteral("current"); });
+        connect(&document, &RosterDocument::groupAdded, this, [this](const QString& groupId, int index) {
+            entries << QStringLiteral("added(%1,%2)").arg(place(groupId)).arg(index);
+        });
+        connect(&document, &RosterDocument::groupRemoved, this, [this](const QString& groupId, int index) {
+            entries << QStringLiteral("removed(%1,%2)").arg(place(groupId)).arg(index);
+        });
+        connect(&document, &RosterDocument::groupMoved, this,
+                [this](const QString& groupId, int from, int to) {
+                    entries << QStringLiteral("moved(%1,%2,%3)").arg(place(groupId)).arg(from).arg(to);
+                });
+        connect(&document, &RosterDocument::groupChanged, this, [this](const QString& groupId) {
+            entries << QStringLiteral("changed(%1)").arg(place(groupId));
+        });
+        connect(&document, &RosterDocument::groupsReset, this,
+                [this] { entries << QStringLiteral("reset"); });
+        connect(&document, &RosterDocument::totalsChanged, this,
+                [this] { entries << QStringLiteral("totals"); });
+        connect(&document, &RosterDocument::fieldGuideChanged, this,
+                [this] { entries << QStringLiteral("fieldGuide"); });
+        connect(&document, &RosterDocument::nameChanged, this, [this] { entries << QStringLiteral("name"); });
+    }
+
+    QString place(const QString& groupId) const
+    {
+        const int index = places.indexOf(groupId);
+        return index < 0 ? QStringLiteral("new") : QStringLiteral("#%1").arg(index);
+    }
+
+    RosterDocument& document;
+    QStringList places;
+    QStringList entries;
+};
+
+using DocumentEdit = std::function<void(RosterDocument&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(DocumentEdit)
+Q_DECLARE_METATYPE(RosterSelection)
 
 class RosterDocumentTest : public QObject {
     Q_OBJECT
@@ -17,6 +77,12 @@ private slots:
     void foldingAGroupIsNotAChange();
     void nameAndDescriptionAreChangesOnlyWhenDifferent();
     void replacingTheRosterResetsEverything();
+    void eachEditSaysWhatChangedInOrder_data();
+    void eachEditSaysWhatChangedInOrder();
+    void currentIsWhatTheRosterHolds_data();
+    void currentIsWhatTheRosterHolds();
+    void currentFollowsTheEdits_data();
+    void currentFollowsTheEdits();
 
 private:
     Roster legalRoster();
@@ -49,10 +115,14 @@ void RosterDocumentTest::editsMarkModifiedAndSayWhatChanged()
     QCOMPARE(groupChanged.first().first().toString(), firstId);
     QCOMPARE(document.roster().combatGroups.front().customName, std::string("Hammer"));
 
+    QSignalSpy added(&document, &RosterDocument::groupAdded);
+    QSignalSpy removed(&document, &RosterDocument::groupRemoved);
     const RosterEdits::Result duplicated = document.duplicateGroup(firstId);
     QVERIFY(duplicated.ok);
     QCOMPARE(document.roster().combatGroups.size(), groupCount + 1);
-    QCOMPARE(groupsReset.size(), 1);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first(),
+             (QList<QVariant>{QString::fromStdString(duplicated.newGroupId), static_cast<int>(groupCount)}));
     QVERIFY(totals.size() >= 2);
 
     document.setModified(false);
@@ -60,7 +130,11 @@ void RosterDocumentTest::editsMarkModifiedAndSayWhatChanged()
     QVERIFY(document.removeGroup(QString::fromStdString(duplicated.newGroupId)).ok);
     QCOMPARE(document.roster().combatGroups.size(), groupCount);
     QVERIFY(document.isModified());
-    QCOMPARE(groupsReset.size(), 2);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first(),
+             (QList<QVariant>{QString::fromStdString(duplicated.newGroupId), static_cast<int>(groupCount)}));
+    // Only a roster replaced is a reset.
+    QCOMPARE(groupsReset.size(), 0);
 }
 
 void RosterDocumentTest::editsThatNameNothingChangeNothing()
@@ -119,6 +193,173 @@ void RosterDocumentTest::replacingTheRosterResetsEverything()
     QCOMPARE(named.size(), 1);
     QVERIFY(document.isModified());
     QCOMPARE(document.fileName(), QStringLiteral("/tmp/kept.vhr"));
+}
+
+void RosterDocumentTest::eachEditSaysWhatChangedInOrder_data()
+{
+    QTest::addColumn<RosterSelection>("current");
+    QTest::addColumn<DocumentEdit>("edit");
+    QTest::addColumn<QStringList>("expected");
+    // The fixture's second group (#1) has two units; an option its first unit may take is ticked.
+    const DocumentEdit tick = [](RosterDocument& document) {
+        const QString groupId = id(document.roster().combatGroups[1]);
+        for (const OptionChoices::Entry& entry :
+             OptionChoices::For(document.roster(), groupId.toStdString(), 0, false).options) {
+            if (entry.enabled && !entry.chosen) {
+                document.setOptionChosen(groupId, 0, entry.optionIndex, true);
+                return;
+            }
+        }
+    };
+    const auto second = [](RosterDocument& document) { return id(document.roster().combatGroups[1]); };
+    const RosterSelection none;
+    QTest::newRow("an option ticked") << none << tick << QStringList{"changed(#1)", "totals"};
+    QTest::newRow("a group renamed") << none << DocumentEdit([second](RosterDocument& document) {
+        document.renameGroup(second(document), "X");
+    }) << QStringList{"changed(#1)", "totals"};
+    QTest::newRow("a group added: it is current") << none << DocumentEdit([](RosterDocument& document) {
+        document.addGroup(document.roster().fieldGuide.groupDefs.front());
+    }) << QStringList{"added(new,6)", "totals", "current"};
+    QTest::newRow("a group duplicated") << none << DocumentEdit([second](RosterDocument& document) {
+        document.duplicateGroup(second(document));
+    }) << QStringList{"added(new,6)", "totals"};
+    QTest::newRow("a group removed") << none << DocumentEdit([second](RosterDocument& document) {
+        document.removeGroup(second(document));
+    }) << QStringList{"removed(#1,1)", "totals"};
+    QTest::newRow("the current group removed: the next is current")
+        << RosterSelection{QStringLiteral("#1"), 0}
+        << DocumentEdit([second](RosterDocument& document) { document.removeGroup(second(document)); })
+        << QStringList{"removed(#1,1)", "totals", "current"};
+    QTest::newRow("a group moved down") << none << DocumentEdit([second](RosterDocument& document) {
+        document.moveGroup(second(document), 1);
+    }) << QStringList{"moved(#1,1,2)", "totals"};
+    QTest::newRow("the first group moved up: nothing") << none << DocumentEdit([](RosterDocument& document) {
+        document.moveGroup(id(document.roster().combatGroups[0]), -1);
+    }) << QStringList();
+    QTest::newRow("a group folded: no totals") << none << DocumentEdit([second](RosterDocument& document) {
+        document.setCollapsed(second(document), true);
+    }) << QStringList{"changed(#1)"};
+    QTest::newRow("the current unit's group folded: the group is current")
+        << RosterSelection{QStringLiteral("#1"), 1}
+        << DocumentEdit([second](RosterDocument& document) { document.setCollapsed(second(document), true); })
+        << QStringList{"changed(#1)", "current"};
+    QTest::newRow("the roster replaced")
+        << RosterSelection{QStringLiteral("#1"), 1} << DocumentEdit([](RosterDocument& document) {
+               Roster changed = document.roster();
+               changed.SetTVLimit(changed.GetTVLimit() + 50);
+               document.replaceRoster(changed);
+           })
+        << QStringList{"reset", "fieldGuide", "totals", "name"};
+    QTest::newRow("an edit of a group the roster lacks: nothing")
+        << none << DocumentEdit([](RosterDocument& document) {
+               document.setVeteran(QStringLiteral("no such group"), true);
+           })
+        << QStringList();
+}
+
+void RosterDocumentTest::eachEditSaysWhatChangedInOrder()
+{
+    QFETCH(RosterSelection, current);
+    QFETCH(DocumentEdit, edit);
+    QFETCH(QStringList, expected);
+    RosterDocument document(legalRoster());
+    // "#n" names the group at place n.
+    if (!current.isEmpty())
+        document.setCurrent(id(document.roster().combatGroups[current.groupId.mid(1).toUInt()]),
+                            current.unitIndex);
+    SignalLog log(document);
+    edit(document);
+    QCOMPARE(log.entries, expected);
+}
+
+void RosterDocumentTest::currentIsWhatTheRosterHolds_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("folded");
+    QTest::addColumn<int>("expectedUnit");
+    QTest::newRow("a unit of the group") << 1 << 1 << false << 1;
+    QTest::newRow("the group itself") << 1 << -1 << false << -1;
+    QTest::newRow("a negative unit: the group") << 1 << -7 << false << -1;
+    QTest::newRow("a unit past the group's units: the group") << 1 << 9 << false << -1;
+    QTest::newRow("a unit of a folded group: the group") << 1 << 0 << true << -1;
+    QTest::newRow("a group the roster lacks: nothing") << -1 << 0 << false << -1;
+}
+
+void RosterDocumentTest::currentIsWhatTheRosterHolds()
+{
+    QFETCH(int, group);
+    QFETCH(int, unit);
+    QFETCH(bool, folded);
+    QFETCH(int, expectedUnit);
+    RosterDocument document(legalRoster());
+    const QString groupId = group < 0 ? QStringLiteral("no such group")
+                                      : id(document.roster().combatGroups[static_cast<std::size_t>(group)]);
+    if (folded)
+        document.setCollapsed(groupId, true);
+    QSignalSpy changed(&document, &RosterDocument::currentChanged);
+    document.setCurrent(groupId, unit);
+    const RosterSelection expected = group < 0 ? RosterSelection() : RosterSelection{groupId, expectedUnit};
+    QCOMPARE(document.current(), expected);
+    QCOMPARE(changed.size(), expected.isEmpty() ? 0 : 1);
+    // Choosing it again says nothing.
+    document.setCurrent(groupId, unit);
+    QCOMPARE(changed.size(), expected.isEmpty() ? 0 : 1);
+    QVERIFY(!document.isModified() || folded);
+}
+
+void RosterDocumentTest::currentFollowsTheEdits_data()
+{
+    QTest::addColumn<int>("currentGroup");
+    QTest::addColumn<DocumentEdit>("edit");
+    // The place of the current group after the edit in the roster as it stands then; -1 for none.
+    QTest::addColumn<int>("expectedGroup");
+    const auto removeAt = [](int index) {
+        return DocumentEdit([index](RosterDocument& document) {
+            document.removeGroup(id(document.roster().combatGroups[static_cast<std::size_t>(index)]));
+        });
+    };
+    QTest::newRow("the current group removed: the one after it") << 2 << removeAt(2) << 2;
+    QTest::newRow("the current last group removed: the one before it") << 5 << removeAt(5) << 4;
+    QTest::newRow("another group removed: the same group") << 4 << removeAt(1) << 3;
+    QTest::newRow("the current group duplicated: the original")
+        << 2 << DocumentEdit([](RosterDocument& document) {
+               document.duplicateGroup(id(document.roster().combatGroups[2]));
+           })
+        << 2;
+    QTest::newRow("the current group moved: the same group")
+        << 2 << DocumentEdit([](RosterDocument& document) {
+               document.moveGroup(id(document.roster().combatGroups[2]), 1);
+           })
+        << 3;
+    QTest::newRow("a roster without groups: nothing") << 2 << DocumentEdit([](RosterDocument& document) {
+        Roster empty = document.roster();
+        empty.combatGroups.clear();
+        empty.groupsById.clear();
+        document.replaceRoster(empty);
+    }) << -1;
+}
+
+void RosterDocumentTest::currentFollowsTheEdits()
+{
+    QFETCH(int, currentGroup);
+    QFETCH(DocumentEdit, edit);
+    QFETCH(int, expectedGroup);
+    RosterDocument document(legalRoster());
+    document.setCurrent(id(document.roster().combatGroups[static_cast<std::size_t>(currentGroup)]));
+    edit(document);
+    const RosterSelection expected =
+        expectedGroup < 0
+            ? RosterSelection()
+            : RosterSelection{id(document.roster().combatGroups[static_cast<std::size_t>(expectedGroup)]),
+                              -1};
+    QCOMPARE(document.current(), expected);
+
+    // The only group removed leaves nothing current.
+    while (document.roster().combatGroups.size() > 0)
+        document.removeGroup(document.current().isEmpty() ? id(document.roster().combatGroups[0])
+                                                          : document.current().groupId);
+    QVERIFY(document.current().isEmpty());
 }
 
 QTEST_MAIN(RosterDocumentTest)

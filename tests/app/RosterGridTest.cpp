@@ -1,11 +1,15 @@
-// The roster grid on a roster of the bundled data set: rows, spans, heights and texts; the selection
-// kept across every command; the commands with their Cancel paths; wheel, folding and column widths.
+// The roster grid on a roster of the bundled data set: rows, spans, heights and texts; the model
+// changing only what each edit changed; the highlighted row as the document's selection, kept across
+// every command; the commands with their Cancel paths; wheel, folding and column widths.
 
 #include "views/RosterGrid.h"
 
 #include "AppTestSupport.h"
+#include "EditingViews.h"
 #include "ScriptedPrompts.h"
+#include "model/GroupDef.h"
 #include "model/Roster.h"
+#include "rules/OptionChoices.h"
 #include "shell/RosterDocument.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGridModel.h"
@@ -51,6 +55,148 @@ int totalRowsOf(const Roster& roster)
     return rows;
 }
 
+// The edits a roster goes through in the grid's life, each on the fixture's groups.
+enum class Edit { Tick, Veteran, Add, Delete, Duplicate, MoveDown, MoveUp, Fold, Unfold, Rename, Properties };
+
+void addEditRows()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("an option ticked") << Edit::Tick << false;
+    QTest::newRow("Veteran switched") << Edit::Veteran << false;
+    QTest::newRow("a group added") << Edit::Add << false;
+    QTest::newRow("a group deleted") << Edit::Delete << false;
+    QTest::newRow("a group duplicated") << Edit::Duplicate << false;
+    QTest::newRow("the first group moved down") << Edit::MoveDown << false;
+    QTest::newRow("the last group moved up") << Edit::MoveUp << false;
+    QTest::newRow("a group folded") << Edit::Fold << false;
+    QTest::newRow("a folded group unfolded") << Edit::Unfold << false;
+    QTest::newRow("a unit renamed") << Edit::Rename << false;
+    QTest::newRow("the properties changed") << Edit::Properties << true;
+}
+
+// The group an edit changes: the second one, or the first and the last for the moves.
+int editedGroup(Edit edit, const Roster& roster)
+{
+    if (edit == Edit::MoveDown)
+        return 0;
+    if (edit == Edit::MoveUp)
+        return static_cast<int>(roster.combatGroups.size()) - 1;
+    return 1;
+}
+
+// What the roster stands at before the edit: a folded group for unfolding, and a folded neighbour for
+// the moves, so that the rows of the two groups differ in number.
+void prepareEdit(Edit edit, RosterDocument& document)
+{
+    const std::vector<CombatGroup>& groups = document.roster().combatGroups;
+    if (edit == Edit::Unfold || edit == Edit::MoveDown)
+        document.setCollapsed(id(groups[1]), true);
+    if (edit == Edit::MoveUp)
+        document.setCollapsed(id(groups[groups.size() - 2]), true);
+}
+
+void applyEdit(Edit edit, RosterDocument& document)
+{
+    const Roster& roster = document.roster();
+    const QString groupId = id(roster.combatGroups[static_cast<std::size_t>(editedGroup(edit, roster))]);
+    switch (edit) {
+    case Edit::Tick: {
+        const OptionChoices choices = OptionChoices::For(roster, groupId.toStdString(), 0, false);
+        for (const OptionChoices::Entry& entry : choices.options) {
+            if (entry.enabled && !entry.chosen) {
+                QVERIFY(document.setOptionChosen(groupId, 0, entry.optionIndex, true).ok);
+                return;
+            }
+        }
+        QFAIL("no option to tick");
+    }
+    case Edit::Veteran:
+        QVERIFY(document.setVeteran(groupId, true).ok);
+        return;
+    case Edit::Add:
+        QVERIFY(document.addGroup(roster.fieldGuide.groupDefs.front()).ok);
+        return;
+    case Edit::Delete:
+        QVERIFY(document.removeGroup(groupId).ok);
+        return;
+    case Edit::Duplicate:
+        QVERIFY(document.duplicateGroup(groupId).ok);
+        return;
+    case Edit::MoveDown:
+        QVERIFY(document.moveGroup(groupId, 1).ok);
+        return;
+    case Edit::MoveUp:
+        QVERIFY(document.moveGroup(groupId, -1).ok);
+        return;
+    case Edit::Fold:
+        QVERIFY(document.setCollapsed(groupId, true).ok);
+        return;
+    case Edit::Unfold:
+        QVERIFY(document.setCollapsed(groupId, false).ok);
+        return;
+    case Edit::Rename:
+        QVERIFY(document.renameUnit(groupId, 1, QStringLiteral("Renamed")).ok);
+        return;
+    case Edit::Properties: {
+        Roster changed = roster;
+        changed.SetTVLimit(roster.GetTVLimit() + 100);
+        document.replaceRoster(changed);
+        return;
+    }
+    }
+}
+
+// Whether the model's rows are those of the roster, in order.
+bool rowsMatch(const RosterGridModel& model, const Roster& roster)
+{
+    const std::vector<RosterGridRow> expected = RosterGridRow::rowsOf(roster);
+    if (model.rowCount() != static_cast<int>(expected.size()))
+        return false;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const RosterGridRow& want = expected[static_cast<std::size_t>(row)];
+        const RosterGridRow* have = model.rowAt(row);
+        if (have->groupId != want.groupId || have->groupIndex != want.groupIndex ||
+            have->unitIndex != want.unitIndex)
+            return false;
+    }
+    return true;
+}
+
+// The "SelectCell" lines the grid writes to the debug output while it lives.
+class SelectCellLines {
+public:
+    SelectCellLines()
+    {
+        collected().clear();
+        previous = qInstallMessageHandler(&collect);
+        QLoggingCategory::setFilterRules(QStringLiteral("vornhald.debug.debug=true"));
+    }
+    ~SelectCellLines()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+    }
+    SelectCellLines(const SelectCellLines&) = delete;
+    SelectCellLines& operator=(const SelectCellLines&) = delete;
+
+    QStringList written() const { return collected(); }
+
+private:
+    static QStringList& collected()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("SelectCell")))
+            collected().append(message);
+    }
+
+    QtMessageHandler previous = nullptr;
+};
+
 // The rows the player sees highlighted.
 QList<int> highlightedRows(const RosterGrid& grid)
 {
@@ -63,12 +209,12 @@ QList<int> highlightedRows(const RosterGrid& grid)
 }
 
 // The grid in a window on screen, active, with the keyboard focus in its table, as a player has it.
-bool showFocused(RosterGrid& grid)
+bool showFocused(QWidget& window, RosterGrid& grid)
 {
-    grid.resize(1000, 600);
-    grid.show();
-    grid.activateWindow();
-    if (!QTest::qWaitForWindowActive(&grid))
+    window.resize(1000, 600);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
         return false;
     grid.view()->setFocus(Qt::MouseFocusReason);
     return QTest::qWaitFor([&grid] { return grid.view()->hasFocus(); });
@@ -85,10 +231,11 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
 
 // A desktop gives the window back its activation when a box over it closes, and with it the focus to the
 // table; the offscreen platform leaves that to the test.
-bool backToTheGrid(RosterGrid& grid)
+bool backToTheGrid(QWidget& window, RosterGrid& grid)
 {
-    grid.activateWindow();
-    return QTest::qWaitForWindowActive(&grid) && QTest::qWaitFor([&grid] { return grid.view()->hasFocus(); });
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window) &&
+           QTest::qWaitFor([&grid] { return grid.view()->hasFocus(); });
 }
 
 // Opens and closes a dialog over the grid's window, as any command with a dialog does.
@@ -104,12 +251,16 @@ void passFocusThroughADialog(QWidget* parent)
 class RosterGridTest : public QObject {
     Q_OBJECT
 private slots:
-    void modelPassesTheItemModelTester();
+    void modelChangesOnlyWhatEachEditChanged_data();
+    void modelChangesOnlyWhatEachEditChanged();
+    void rowLayoutAndSelectionFollowEveryEdit_data();
+    void rowLayoutAndSelectionFollowEveryEdit();
     void rowsSpansHeightsAndTexts();
     void headerShowsBothCaptionLines();
     void emptyRosterAndNoDocument();
     void selectingRowsFillsTheOptionsPanel();
     void selectingACellWritesOneDebugLine();
+    void clickingACellWritesOneDebugLine();
     void renameAndSetNumberRepaintAtOnceAndMarkModified();
     void renameCancelKeepsTheName();
     void duplicateKeepsTheSelectionAndGivesFreshUnitIds();
@@ -124,20 +275,83 @@ private slots:
     void columnWidthsSurviveRebuilds();
     void wheelScrollsOnly();
     void rowButtonsOfTheEnabledCommands();
-    void optionsPanelOnEitherSide();
+    void eachDocumentKeepsItsSelection();
     void screenshot();
 };
 
-void RosterGridTest::modelPassesTheItemModelTester()
+void RosterGridTest::modelChangesOnlyWhatEachEditChanged_data()
 {
+    addEditRows();
+}
+
+void RosterGridTest::modelChangesOnlyWhatEachEditChanged()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, resets);
     auto document = openFixture();
+    prepareEdit(edit, *document);
     RosterGridModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setDocument(document.get());
-    model.reload();
-    QCOMPARE(model.rowCount(), totalRowsOf(document->roster()));
-    model.setDocument(nullptr);
-    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(rowsMatch(model, document->roster()));
+    // A group no edit of the table touches, and the rows of the group the edit changes.
+    const QString witnessId = id(document->roster().combatGroups[3]);
+    const QPersistentModelIndex witness(model.index(model.rowOf({witnessId, 1}), 2));
+    const QString editedId = id(document->roster().combatGroups[1]);
+    QSignalSpy resetSpy(&model, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy changedSpy(&model, &QAbstractItemModel::dataChanged);
+
+    applyEdit(edit, *document);
+    QVERIFY(rowsMatch(model, document->roster()));
+    QCOMPARE(resetSpy.count(), resets ? 1 : 0);
+    if (resets)
+        return;
+    // The rows of the other groups are the same rows, wherever they stand now.
+    QVERIFY(witness.isValid());
+    QCOMPARE(witness.data(RosterGridModel::GroupIdRole).toString(), witnessId);
+    QCOMPARE(witness.data(RosterGridModel::UnitIndexRole).toInt(), 1);
+    for (const QList<QVariant>& changed : changedSpy) {
+        const QModelIndex first = changed.at(0).value<QModelIndex>();
+        const QModelIndex last = changed.at(1).value<QModelIndex>();
+        for (int row = first.row(); row <= last.row(); ++row)
+            QCOMPARE(model.index(row, 0).data(RosterGridModel::GroupIdRole).toString(), editedId);
+    }
+}
+
+void RosterGridTest::rowLayoutAndSelectionFollowEveryEdit_data()
+{
+    addEditRows();
+}
+
+void RosterGridTest::rowLayoutAndSelectionFollowEveryEdit()
+{
+    QFETCH(Edit, edit);
+    auto document = openFixture();
+    prepareEdit(edit, *document);
+    EditingViews views;
+    views.setDocument(document.get());
+    // A unit of a group the edits leave alone is highlighted.
+    const QString witnessId = id(document->roster().combatGroups[3]);
+    views.selectRow(views.grid->model()->rowOf({witnessId, 1}));
+
+    applyEdit(edit, *document);
+    RosterGrid* grid = views.grid;
+    QTableView* view = grid->view();
+    RosterGridModel* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const bool groupRow = model->rowAt(row)->isGroup();
+        QCOMPARE(view->rowHeight(row), groupRow ? 20 : 48);
+        QCOMPARE(view->columnSpan(row, 0), groupRow ? model->columnCount() : 1);
+    }
+    // A group the player adds is the one highlighted; every other edit keeps the highlighted unit.
+    const RosterSelection current = document->current();
+    if (edit == Edit::Add)
+        QCOMPARE(current, (RosterSelection{id(document->roster().combatGroups.back()), -1}));
+    else
+        QCOMPARE(current, (RosterSelection{witnessId, 1}));
+    QCOMPARE(highlightedRows(*grid), QList<int>{model->rowOf(current)});
+    QCOMPARE(views.panel->contextGroupId(), current.groupId);
+    QCOMPARE(views.panel->contextUnitIndex(), current.unitIndex);
 }
 
 void RosterGridTest::rowsSpansHeightsAndTexts()
@@ -205,68 +419,93 @@ void RosterGridTest::headerShowsBothCaptionLines()
 void RosterGridTest::emptyRosterAndNoDocument()
 {
     RosterDocument document{Roster()};
-    RosterGrid grid;
-    grid.setDocument(&document);
-    QCOMPARE(grid.model()->rowCount(), 0);
-    grid.selectRow(0);
-    QVERIFY(grid.selection().isEmpty());
-    QVERIFY(!grid.optionsPanel()->hasContext());
-    for (QAction* action : {grid.deleteAction(), grid.duplicateAction(), grid.moveUpAction(),
-                            grid.moveDownAction(), grid.renameAction(), grid.setNumberAction()})
+    EditingViews views;
+    views.setDocument(&document);
+    RosterGrid* grid = views.grid;
+    QCOMPARE(grid->model()->rowCount(), 0);
+    views.selectRow(0);
+    QVERIFY(document.current().isEmpty());
+    QVERIFY(!views.panel->hasContext());
+    for (QAction* action : {grid->deleteAction(), grid->duplicateAction(), grid->moveUpAction(),
+                            grid->moveDownAction(), grid->renameAction(), grid->setNumberAction()})
         QVERIFY(!action->isEnabled());
-    grid.setDocument(nullptr);
-    QCOMPARE(grid.model()->rowCount(), 0);
+    views.setDocument(nullptr);
+    QCOMPARE(grid->model()->rowCount(), 0);
 }
 
 void RosterGridTest::selectingRowsFillsTheOptionsPanel()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid* grid = views.grid;
     const CombatGroup& second = document->roster().combatGroups[1];
-    const int groupRow = grid.model()->rowOf({id(second), -1});
-    grid.selectRow(groupRow + 1);
-    QCOMPARE(grid.selection(), (RosterGridSelection{id(second), 0}));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), id(second));
-    QCOMPARE(grid.optionsPanel()->contextUnitIndex(), 0);
-    QVERIFY(grid.setNumberAction()->isEnabled());
-    grid.selectRow(groupRow);
-    QCOMPARE(grid.selection(), (RosterGridSelection{id(second), -1}));
-    QCOMPARE(grid.optionsPanel()->contextUnitIndex(), -1);
-    QVERIFY(!grid.setNumberAction()->isEnabled());
-    QVERIFY(grid.renameAction()->isEnabled());
+    const int groupRow = grid->model()->rowOf({id(second), -1});
+    views.selectRow(groupRow + 1);
+    QCOMPARE(document->current(), (RosterSelection{id(second), 0}));
+    QCOMPARE(views.panel->contextGroupId(), id(second));
+    QCOMPARE(views.panel->contextUnitIndex(), 0);
+    QVERIFY(grid->setNumberAction()->isEnabled());
+    views.selectRow(groupRow);
+    QCOMPARE(document->current(), (RosterSelection{id(second), -1}));
+    QCOMPARE(views.panel->contextUnitIndex(), -1);
+    QVERIFY(!grid->setNumberAction()->isEnabled());
+    QVERIFY(grid->renameAction()->isEnabled());
     // Keys move the selection too.
-    grid.view()->setFocus();
-    QTest::keyClick(grid.view(), Qt::Key_Down);
-    QCOMPARE(grid.selection(), (RosterGridSelection{id(second), 0}));
-    grid.selectRow(-1);
-    QVERIFY(grid.selection().isEmpty());
-    QVERIFY(!grid.optionsPanel()->hasContext());
+    grid->view()->setFocus();
+    QTest::keyClick(grid->view(), Qt::Key_Down);
+    QCOMPARE(document->current(), (RosterSelection{id(second), 0}));
+    views.selectRow(-1);
+    QVERIFY(document->current().isEmpty());
+    QVERIFY(!views.panel->hasContext());
+    // The document's choice is highlighted in the grid and shown in the panel.
+    document->setCurrent(id(second), 1);
+    QCOMPARE(highlightedRows(*grid), QList<int>{groupRow + 2});
+    QCOMPARE(views.panel->contextUnitIndex(), 1);
 }
 
 void RosterGridTest::selectingACellWritesOneDebugLine()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    QLoggingCategory::setFilterRules(QStringLiteral("vornhald.debug.debug=true"));
-    QTest::ignoreMessage(QtDebugMsg, "SelectCell ROW: 3 COL: 0");
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    grid.selectRow(2);
-    QTest::ignoreMessage(QtDebugMsg, "SelectCell ROW: 3 COL: 4");
-    grid.view()->setCurrentIndex(grid.model()->index(2, 4));
-    QLoggingCategory::setFilterRules(QString());
+    EditingViews views;
+    views.setDocument(document.get());
+    const SelectCellLines lines;
+    views.selectRow(2);
+    views.grid->view()->setCurrentIndex(views.grid->model()->index(2, 4));
+    QCOMPARE(lines.written(), (QStringList{QStringLiteral("SelectCell ROW: 3 COL: 0"),
+                                           QStringLiteral("SelectCell ROW: 3 COL: 4")}));
+}
+
+void RosterGridTest::clickingACellWritesOneDebugLine()
+{
+    auto document = openFixture();
+    EditingViews views;
+    views.resize(1000, 600);
+    views.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    views.setDocument(document.get());
+    QTableView* view = views.grid->view();
+    const SelectCellLines lines;
+    // A row not highlighted before, then another cell of the highlighted row.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(2, 2)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(2, 5)).center());
+    QCOMPARE(lines.written(), (QStringList{QStringLiteral("SelectCell ROW: 3 COL: 2"),
+                                           QStringLiteral("SelectCell ROW: 3 COL: 5")}));
+    QCOMPARE(highlightedRows(*views.grid), QList<int>{2});
 }
 
 void RosterGridTest::renameAndSetNumberRepaintAtOnceAndMarkModified()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
     ScriptedPrompts prompts;
     const QString groupId = id(document->roster().combatGroups[1]);
     const int unitRow = grid.model()->rowOf({groupId, 1});
-    grid.selectRow(unitRow);
+    views.selectRow(unitRow);
 
     prompts.inputs.enqueue(QStringLiteral("Hask"));
     grid.renameSelected();
@@ -274,7 +513,7 @@ void RosterGridTest::renameAndSetNumberRepaintAtOnceAndMarkModified()
     QVERIFY(document->isModified());
     QCOMPARE(document->roster().combatGroups[1].units[1].customName, std::string("Hask"));
     QVERIFY(grid.model()->index(unitRow, 1).data().toString().startsWith(QStringLiteral("Hask")));
-    QCOMPARE(grid.selection(), (RosterGridSelection{groupId, 1}));
+    QCOMPARE(document->current(), (RosterSelection{groupId, 1}));
 
     prompts.inputs.enqueue(QStringLiteral("12"));
     grid.setSelectedUnitNumber();
@@ -284,7 +523,7 @@ void RosterGridTest::renameAndSetNumberRepaintAtOnceAndMarkModified()
     grid.setSelectedUnitNumber();
     QVERIFY(!grid.model()->index(unitRow, 0).data().toString().contains(QLatin1Char('#')));
 
-    grid.selectRow(unitRow - 2);
+    views.selectRow(unitRow - 2);
     prompts.inputs.enqueue(QStringLiteral("Vanguard"));
     grid.renameSelected();
     QCOMPARE(prompts.log.last(),
@@ -298,21 +537,22 @@ void RosterGridTest::renameAndSetNumberRepaintAtOnceAndMarkModified()
                 .data()
                 .toString()
                 .startsWith(QString::fromStdString(document->roster().combatGroups[1].currentDef.name)));
-    QCOMPARE(grid.selection(), (RosterGridSelection{groupId, -1}));
+    QCOMPARE(document->current(), (RosterSelection{groupId, -1}));
+    QCOMPARE(highlightedRows(grid), QList<int>{unitRow - 2});
     QVERIFY(prompts.unanswered.isEmpty());
 }
 
 void RosterGridTest::renameCancelKeepsTheName()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
+    EditingViews views;
+    views.setDocument(document.get());
     ScriptedPrompts prompts;
-    grid.selectRow(1);
+    views.selectRow(1);
     prompts.inputs.enqueue(std::nullopt);
-    grid.renameSelected();
+    views.grid->renameSelected();
     prompts.inputs.enqueue(std::nullopt);
-    grid.setSelectedUnitNumber();
+    views.grid->setSelectedUnitNumber();
     QCOMPARE(document->roster().combatGroups[0].units[0].customName, std::string());
     QVERIFY(!document->isModified());
     QCOMPARE(prompts.log.size(), 2);
@@ -321,19 +561,21 @@ void RosterGridTest::renameCancelKeepsTheName()
 void RosterGridTest::duplicateKeepsTheSelectionAndGivesFreshUnitIds()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    QSignalSpy changed(&grid, &RosterGrid::changed);
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
+    QSignalSpy added(document.get(), &RosterDocument::groupAdded);
     const int groupCount = static_cast<int>(document->roster().combatGroups.size());
     const QString originalId = id(document->roster().combatGroups[1]);
-    grid.selectRow(grid.model()->rowOf({originalId, 1}));
+    views.selectRow(grid.model()->rowOf({originalId, 1}));
     grid.duplicateSelectedGroup();
     const Roster& roster = document->roster();
     QCOMPARE(static_cast<int>(roster.combatGroups.size()), groupCount + 1);
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(added.count(), 1);
     QVERIFY(document->isModified());
-    QCOMPARE(grid.selection(), (RosterGridSelection{originalId, 1}));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), originalId);
+    QCOMPARE(document->current(), (RosterSelection{originalId, 1}));
+    QCOMPARE(highlightedRows(grid), QList<int>{grid.model()->rowOf({originalId, 1})});
+    QCOMPARE(views.panel->contextGroupId(), originalId);
     const CombatGroup& original = roster.combatGroups[1];
     const CombatGroup& copy = roster.combatGroups.back();
     QVERIFY(copy.id != original.id);
@@ -344,7 +586,7 @@ void RosterGridTest::duplicateKeepsTheSelectionAndGivesFreshUnitIds()
 
     // Renaming a unit of the copy leaves the original alone.
     ScriptedPrompts prompts;
-    grid.selectRow(grid.model()->rowOf({id(copy), 0}));
+    views.selectRow(grid.model()->rowOf({id(copy), 0}));
     prompts.inputs.enqueue(QStringLiteral("Copy only"));
     grid.renameSelected();
     QCOMPARE(document->roster().combatGroups.back().units[0].customName, std::string("Copy only"));
@@ -354,36 +596,42 @@ void RosterGridTest::duplicateKeepsTheSelectionAndGivesFreshUnitIds()
 void RosterGridTest::moveSelectsTheMovedGroupsRow()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    QSignalSpy changed(&grid, &RosterGrid::changed);
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
+    QSignalSpy moved(document.get(), &RosterDocument::groupMoved);
+    QSignalSpy reset(grid.model(), &QAbstractItemModel::modelAboutToBeReset);
     const QString firstId = id(document->roster().combatGroups[0]);
     const QString secondId = id(document->roster().combatGroups[1]);
     // From a unit row: the unit's group moves and its own row is selected.
-    grid.selectRow(1);
+    views.selectRow(1);
     grid.moveSelectedGroup(1);
     QCOMPARE(id(document->roster().combatGroups[1]), firstId);
     QCOMPARE(id(document->roster().combatGroups[0]), secondId);
-    QCOMPARE(grid.selection(), (RosterGridSelection{firstId, -1}));
+    QCOMPARE(document->current(), (RosterSelection{firstId, -1}));
     QCOMPARE(grid.view()->currentIndex().row(), grid.model()->rowOf({firstId, -1}));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), firstId);
+    QCOMPARE(highlightedRows(grid), QList<int>{grid.model()->rowOf({firstId, -1})});
+    QCOMPARE(views.panel->contextGroupId(), firstId);
     QVERIFY(document->isModified());
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(reset.count(), 0);
     grid.moveSelectedGroup(-1);
     QCOMPARE(id(document->roster().combatGroups[0]), firstId);
-    QCOMPARE(grid.selection(), (RosterGridSelection{firstId, -1}));
+    QCOMPARE(document->current(), (RosterSelection{firstId, -1}));
+    QCOMPARE(highlightedRows(grid), QList<int>{0});
 }
 
 void RosterGridTest::moveActionsAtTheEnds()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    grid.selectRow(0);
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
+    views.selectRow(0);
     QVERIFY(!grid.moveUpAction()->isEnabled());
     QVERIFY(grid.moveDownAction()->isEnabled());
     const QString lastId = id(document->roster().combatGroups.back());
-    grid.selectRow(grid.model()->rowOf({lastId, -1}));
+    views.selectRow(grid.model()->rowOf({lastId, -1}));
     QVERIFY(grid.moveUpAction()->isEnabled());
     QVERIFY(!grid.moveDownAction()->isEnabled());
     grid.moveSelectedGroup(1);
@@ -393,20 +641,21 @@ void RosterGridTest::moveActionsAtTheEnds()
 void RosterGridTest::deleteCancelAndOk()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    QSignalSpy changed(&grid, &RosterGrid::changed);
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
+    QSignalSpy removed(document.get(), &RosterDocument::groupRemoved);
     ScriptedPrompts prompts;
     const std::vector<CombatGroup> before = document->roster().combatGroups;
-    grid.selectRow(grid.model()->rowOf({id(before[1]), 0}));
+    views.selectRow(grid.model()->rowOf({id(before[1]), 0}));
 
     prompts.answers.enqueue(false);
     grid.deleteSelectedGroup();
     QCOMPARE(prompts.log.last(), QStringLiteral("Really delete combat group ") +
                                      QString::fromStdString(before[1].GetName()) + QStringLiteral("?"));
     QCOMPARE(document->roster().combatGroups.size(), before.size());
-    QCOMPARE(grid.selection(), (RosterGridSelection{id(before[1]), 0}));
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(document->current(), (RosterSelection{id(before[1]), 0}));
+    QCOMPARE(removed.count(), 0);
 
     prompts.answers.enqueue(true);
     grid.deleteSelectedGroup();
@@ -416,9 +665,10 @@ void RosterGridTest::deleteCancelAndOk()
     QCOMPARE(roster.combatGroups[0].id, before[0].id);
     QCOMPARE(roster.combatGroups[1].id, before[2].id);
     // The group that took its place is selected and shown.
-    QCOMPARE(grid.selection(), (RosterGridSelection{id(before[2]), -1}));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), id(before[2]));
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(document->current(), (RosterSelection{id(before[2]), -1}));
+    QCOMPARE(highlightedRows(grid), QList<int>{grid.model()->rowOf({id(before[2]), -1})});
+    QCOMPARE(views.panel->contextGroupId(), id(before[2]));
+    QCOMPARE(removed.count(), 1);
     QCOMPARE(grid.model()->rowCount(), totalRowsOf(roster));
 
     // Deleting the only group leaves nothing selected and the group commands disabled.
@@ -429,8 +679,8 @@ void RosterGridTest::deleteCancelAndOk()
     prompts.answers.enqueue(true);
     grid.deleteSelectedGroup();
     QVERIFY(document->roster().combatGroups.empty());
-    QVERIFY(grid.selection().isEmpty());
-    QVERIFY(!grid.optionsPanel()->hasContext());
+    QVERIFY(document->current().isEmpty());
+    QVERIFY(!views.panel->hasContext());
     for (QAction* action : {grid.deleteAction(), grid.duplicateAction(), grid.renameAction()})
         QVERIFY(!action->isEnabled());
     QVERIFY(prompts.unanswered.isEmpty());
@@ -452,9 +702,10 @@ void RosterGridTest::deleteSelectsTheNextGroupInAFocusedGrid()
     QFETCH(int, selectedAfter);
     QFETCH(bool, fromUnitRow);
     auto document = openFixture();
-    RosterGrid grid;
-    QVERIFY(showFocused(grid));
-    grid.setDocument(document.get());
+    EditingViews views;
+    RosterGrid& grid = *views.grid;
+    QVERIFY(showFocused(views, grid));
+    views.setDocument(document.get());
     const std::vector<CombatGroup> before = document->roster().combatGroups;
     QTableView* view = grid.view();
     const int clickedRow =
@@ -466,39 +717,39 @@ void RosterGridTest::deleteSelectsTheNextGroupInAFocusedGrid()
 
     answerNextQuestion(QMessageBox::Ok);
     grid.deleteAction()->trigger();
-    QVERIFY(backToTheGrid(grid));
+    QVERIFY(backToTheGrid(views, grid));
     QCOMPARE(document->roster().combatGroups.size(), before.size() - 1);
 
     const QString expectedId = id(document->roster().combatGroups[static_cast<std::size_t>(selectedAfter)]);
     const int expectedRow = grid.model()->rowOf({expectedId, -1});
     QCOMPARE(highlightedRows(grid), QList<int>{expectedRow});
-    QCOMPARE(grid.selection(), (RosterGridSelection{expectedId, -1}));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), expectedId);
+    QCOMPARE(document->current(), (RosterSelection{expectedId, -1}));
+    QCOMPARE(views.panel->contextGroupId(), expectedId);
     QVERIFY(grid.deleteAction()->isEnabled());
 
     // The commands act on that highlighted group.
     answerNextQuestion(QMessageBox::Cancel);
     grid.deleteAction()->trigger();
-    QVERIFY(backToTheGrid(grid));
+    QVERIFY(backToTheGrid(views, grid));
     QCOMPARE(document->roster().combatGroups.size(), before.size() - 1);
     QCOMPARE(highlightedRows(grid), QList<int>{expectedRow});
-    QCOMPARE(grid.selection(), (RosterGridSelection{expectedId, -1}));
+    QCOMPARE(document->current(), (RosterSelection{expectedId, -1}));
 }
 
 void RosterGridTest::focusAloneSelectsNothing()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    QVERIFY(showFocused(grid));
-    grid.setDocument(document.get());
-    grid.selectRow(3);
-    // The window's refresh hands the document over again: no row stays highlighted.
-    grid.setDocument(document.get());
-    passFocusThroughADialog(&grid);
-    QVERIFY(backToTheGrid(grid));
+    EditingViews views;
+    RosterGrid& grid = *views.grid;
+    QVERIFY(showFocused(views, grid));
+    views.setDocument(document.get());
+    // The window's refresh hands the document over again: nothing is highlighted still.
+    views.setDocument(document.get());
+    passFocusThroughADialog(&views);
+    QVERIFY(backToTheGrid(views, grid));
     QVERIFY(highlightedRows(grid).isEmpty());
-    QVERIFY(grid.selection().isEmpty());
-    QVERIFY(!grid.optionsPanel()->hasContext());
+    QVERIFY(document->current().isEmpty());
+    QVERIFY(!views.panel->hasContext());
     for (QAction* action : {grid.deleteAction(), grid.duplicateAction(), grid.moveUpAction(),
                             grid.moveDownAction(), grid.renameAction(), grid.setNumberAction()})
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
@@ -508,32 +759,42 @@ void RosterGridTest::focusAloneSelectsNothing()
     // A key press from there highlights a row, and that row is the one shown.
     QTest::keyClick(grid.view(), Qt::Key_Down);
     QCOMPARE(highlightedRows(grid).size(), 1);
-    QCOMPARE(grid.selection(), grid.model()->selectionAt(highlightedRows(grid).first()));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), grid.selection().groupId);
+    QCOMPARE(document->current(), grid.model()->selectionAt(highlightedRows(grid).first()));
+    QCOMPARE(views.panel->contextGroupId(), document->current().groupId);
+
+    // Handed over again, and after a dialog, the highlighted row stays the one shown.
+    const QList<int> highlighted = highlightedRows(grid);
+    views.setDocument(document.get());
+    passFocusThroughADialog(&views);
+    QVERIFY(backToTheGrid(views, grid));
+    QCOMPARE(highlightedRows(grid), highlighted);
+    QCOMPARE(document->current(), grid.model()->selectionAt(highlighted.first()));
 }
 
 void RosterGridTest::addedGroupIsSelected()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
-    grid.selectRow(1);
+    EditingViews views;
+    views.setDocument(document.get());
+    views.selectRow(1);
     const GroupDef definition = document->roster().fieldGuide.groupDefs.front();
     const RosterEdits::Result result = document->addGroup(definition);
     QVERIFY(result.ok);
     const QString newId = QString::fromStdString(result.newGroupId);
-    QCOMPARE(grid.selection(), (RosterGridSelection{newId, -1}));
-    QCOMPARE(grid.optionsPanel()->contextGroupId(), newId);
+    QCOMPARE(document->current(), (RosterSelection{newId, -1}));
+    QCOMPARE(highlightedRows(*views.grid), QList<int>{views.grid->model()->rowOf({newId, -1})});
+    QCOMPARE(views.panel->contextGroupId(), newId);
 }
 
 void RosterGridTest::foldingByTheFirstColumn()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.resize(1000, 600);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    grid.setDocument(document.get());
+    EditingViews views;
+    views.resize(1000, 600);
+    views.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
     QTableView* view = grid.view();
     const int rowsBefore = grid.model()->rowCount();
     const int units = static_cast<int>(document->roster().combatGroups[0].units.size());
@@ -545,14 +806,16 @@ void RosterGridTest::foldingByTheFirstColumn()
     QCOMPARE(grid.model()->rowCount(), rowsBefore - units);
     QVERIFY(document->roster().combatGroups[0].collapsed);
     QVERIFY(grid.model()->index(0, 0).data(RosterGridModel::CollapsedRole).toBool());
+    QVERIFY(!document->isModified());
     // Folding the group of the selected unit selects the group's own row.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, firstColumn);
     QCOMPARE(grid.model()->rowCount(), rowsBefore);
-    grid.selectRow(1);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, firstColumn);
-    QCOMPARE(grid.selection(),
-             (RosterGridSelection{QString::fromStdString(document->roster().combatGroups[0].id), -1}));
-    QCOMPARE(grid.optionsPanel()->contextUnitIndex(), -1);
+    views.selectRow(1);
+    document->setCollapsed(QString::fromStdString(document->roster().combatGroups[0].id), true);
+    QCOMPARE(document->current(),
+             (RosterSelection{QString::fromStdString(document->roster().combatGroups[0].id), -1}));
+    QCOMPARE(highlightedRows(grid), QList<int>{0});
+    QCOMPARE(views.panel->contextUnitIndex(), -1);
     // A click further right on the group's row selects it without folding.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(300, view->rowViewportPosition(0) + 10));
     QCOMPARE(grid.model()->rowCount(), rowsBefore - units);
@@ -561,49 +824,67 @@ void RosterGridTest::foldingByTheFirstColumn()
     // The first column of a unit row folds nothing.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(8, view->rowViewportPosition(1) + 10));
     QCOMPARE(grid.model()->rowCount(), rowsBefore);
+    // Folding another group keeps the highlighted unit.
+    const RosterSelection unit = document->current();
+    QVERIFY(unit.isUnit());
+    document->setCollapsed(QString::fromStdString(document->roster().combatGroups[2].id), true);
+    QCOMPARE(document->current(), unit);
+    QCOMPARE(highlightedRows(grid), QList<int>{grid.model()->rowOf(unit)});
 }
 
 void RosterGridTest::columnWidthsSurviveRebuilds()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setDocument(document.get());
+    EditingViews views;
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
     grid.view()->horizontalHeader()->resizeSection(2, 170);
     QCOMPARE(grid.model()->columns().at(2)->width, 170);
-    grid.selectRow(0);
+    views.selectRow(0);
     ScriptedPrompts prompts;
     prompts.inputs.enqueue(QStringLiteral("Renamed"));
     grid.renameSelected();
+    QCOMPARE(grid.view()->columnWidth(2), 170);
+    // A roster replaced makes every row anew; the widths stay.
+    Roster replaced = document->roster();
+    replaced.SetTVLimit(replaced.GetTVLimit() + 100);
+    document->replaceRoster(replaced);
     QCOMPARE(grid.view()->columnWidth(2), 170);
 }
 
 void RosterGridTest::wheelScrollsOnly()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.resize(900, 300);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    grid.setDocument(document.get());
-    grid.selectRow(1);
-    QWidget* viewport = grid.view()->viewport();
+    EditingViews views;
+    views.resize(900, 300);
+    views.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    views.setDocument(document.get());
+    views.selectRow(1);
+    QWidget* viewport = views.grid->view()->viewport();
     const QPoint centre = viewport->rect().center();
     QWheelEvent wheel(centre, viewport->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
-    QVERIFY(grid.view()->verticalScrollBar()->value() > 0);
-    QCOMPARE(grid.selection().unitIndex, 0);
-    QCOMPARE(grid.view()->currentIndex().row(), 1);
+    const int scrolled = views.grid->view()->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    QCOMPARE(document->current().unitIndex, 0);
+    QCOMPARE(views.grid->view()->currentIndex().row(), 1);
+    // Edits keep the place the player scrolled to.
+    QVERIFY(document->setVeteran(document->current().groupId, true).ok);
+    QVERIFY(document->duplicateGroup(document->current().groupId).ok);
+    QCOMPARE(views.grid->view()->verticalScrollBar()->value(), scrolled);
 }
 
 void RosterGridTest::rowButtonsOfTheEnabledCommands()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.resize(1000, 600);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    grid.setDocument(document.get());
+    EditingViews views;
+    views.resize(1000, 600);
+    views.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    views.setDocument(document.get());
+    RosterGrid& grid = *views.grid;
     const auto shownButtons = [&grid] {
         QList<QToolButton*> shown;
         for (QToolButton* button : grid.view()->viewport()->findChildren<QToolButton*>()) {
@@ -616,7 +897,7 @@ void RosterGridTest::rowButtonsOfTheEnabledCommands()
     };
     QVERIFY(shownButtons().isEmpty());
     // The first group: no Move Up.
-    grid.selectRow(0);
+    views.selectRow(0);
     QList<QToolButton*> shown = shownButtons();
     QCOMPARE(shown.size(), 4);
     const QList<QAction*> expected = {grid.deleteAction(), grid.duplicateAction(), grid.moveDownAction(),
@@ -627,7 +908,7 @@ void RosterGridTest::rowButtonsOfTheEnabledCommands()
         QCOMPARE(shown[index]->height(), grid.view()->rowHeight(0));
     }
     // A unit row keeps them on its group's row.
-    grid.selectRow(1);
+    views.selectRow(1);
     QCOMPARE(shownButtons().size(), 4);
     QCOMPARE(shownButtons().first()->y(), grid.view()->rowViewportPosition(0));
     ScriptedPrompts prompts;
@@ -635,32 +916,50 @@ void RosterGridTest::rowButtonsOfTheEnabledCommands()
     shownButtons().first()->click();
     QVERIFY(prompts.log.last().startsWith(QStringLiteral("Really delete combat group ")));
     QCOMPARE(document->roster().combatGroups.size(), std::size_t(6));
-    grid.setDocument(nullptr);
+    // They follow their row when a fold above it moves it.
+    const QString secondId = id(document->roster().combatGroups[1]);
+    views.selectRow(grid.model()->rowOf({secondId, -1}));
+    document->setCollapsed(id(document->roster().combatGroups[0]), true);
+    const int movedRow = grid.model()->rowOf({secondId, -1});
+    QCOMPARE(movedRow, 1);
+    QCOMPARE(shownButtons().first()->y(), grid.view()->rowViewportPosition(movedRow));
+    views.setDocument(nullptr);
     QVERIFY(shownButtons().isEmpty());
 }
 
-void RosterGridTest::optionsPanelOnEitherSide()
+void RosterGridTest::eachDocumentKeepsItsSelection()
 {
-    RosterGrid grid;
-    grid.resize(1000, 600);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    QVERIFY(grid.optionsPanel()->x() > grid.view()->x());
-    grid.setOptionsOnLeft(true);
-    QTRY_VERIFY(grid.optionsPanel()->mapTo(&grid, QPoint()).x() < grid.view()->mapTo(&grid, QPoint()).x());
-    grid.setOptionsOnLeft(false);
-    QTRY_VERIFY(grid.optionsPanel()->mapTo(&grid, QPoint()).x() > grid.view()->mapTo(&grid, QPoint()).x());
+    auto first = openFixture();
+    auto second = openFixture("e2e/army-command-none/roster.vhr");
+    EditingViews views;
+    views.setDocument(first.get());
+    views.selectRow(2);
+    const RosterSelection firstChoice = first->current();
+    views.setDocument(second.get());
+    QVERIFY(highlightedRows(*views.grid).isEmpty());
+    QVERIFY(!views.panel->hasContext());
+    views.selectRow(0);
+    const RosterSelection secondChoice = second->current();
+
+    views.setDocument(first.get());
+    QCOMPARE(first->current(), firstChoice);
+    QCOMPARE(highlightedRows(*views.grid), QList<int>{2});
+    QCOMPARE(views.panel->contextGroupId(), firstChoice.groupId);
+    QCOMPARE(views.panel->contextUnitIndex(), firstChoice.unitIndex);
+    views.setDocument(second.get());
+    QCOMPARE(second->current(), secondChoice);
+    QCOMPARE(highlightedRows(*views.grid), QList<int>{0});
 }
 
 void RosterGridTest::screenshot()
 {
     auto document = openFixture();
-    RosterGrid grid;
-    grid.setImageFolders(bundledPictures());
-    grid.resize(1100, 640);
-    grid.setDocument(document.get());
-    grid.selectRow(1);
-    QVERIFY(!AppTestSupport::grabToPng(&grid, QStringLiteral("roster-grid")).isEmpty());
+    EditingViews views;
+    views.grid->setImageFolders(bundledPictures());
+    views.resize(1100, 640);
+    views.setDocument(document.get());
+    views.selectRow(1);
+    QVERIFY(!AppTestSupport::grabToPng(views.grid, QStringLiteral("roster-grid")).isEmpty());
 }
 
 QTEST_MAIN(RosterGridTest)
