@@ -9,6 +9,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/Application.h"
 #include "shell/DataFilesDialog.h"
+#include "shell/DocumentManager.h"
 #include "shell/ExportCommands.h"
 #include "shell/ForumExportDialog.h"
 #include "shell/Preferences.h"
@@ -100,7 +101,10 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     tabs->setDocumentMode(true);
     tabs->setExpanding(false);
     tabs->setDrawBase(true);
-    connect(tabs, &QTabBar::currentChanged, this, &MainWindow::onTabChanged);
+    openDocuments = new DocumentManager(tabs, this);
+    connect(openDocuments, &DocumentManager::tabChosen, this,
+            [this](int index) { run([this, index] { updateViews(index); }); });
+    connect(openDocuments, &DocumentManager::currentDocumentChanged, this, &MainWindow::updateActions);
     layout->addWidget(tabs);
     layout->addWidget(createRosterStrip());
 
@@ -128,7 +132,7 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     // The document makes the new group current, so the grid highlights it and its options show at once.
     connect(browser, &GroupDefBrowser::addGroupRequested, this, [this](const GroupDef& definition) {
         run([this, &definition] {
-            if (current)
+            if (RosterDocument* current = currentDocument())
                 current->addGroup(definition);
         });
     });
@@ -144,18 +148,22 @@ MainWindow::~MainWindow()
     browser->setDocument(nullptr);
     grid->setDocument(nullptr);
     options->setDocument(nullptr);
-    current = nullptr;
-    documents.clear();
+    delete openDocuments;
+}
+
+int MainWindow::rosterCount() const
+{
+    return openDocuments->count();
 }
 
 RosterDocument* MainWindow::document(int index) const
 {
-    return index >= 0 && index < rosterCount() ? documents[static_cast<std::size_t>(index)].get() : nullptr;
+    return openDocuments->document(index);
 }
 
-RosterDocument* MainWindow::selectedDocument() const
+RosterDocument* MainWindow::currentDocument() const
 {
-    return document(tabs->currentIndex());
+    return openDocuments->currentDocument();
 }
 
 void MainWindow::createActions()
@@ -367,20 +375,6 @@ void MainWindow::applySettings()
     qApp->installEventFilter(toolTips);
 }
 
-QString MainWindow::tabCaption(const RosterDocument* doc) const
-{
-    return escapeMnemonic(fromModel(doc->roster().name) + QLatin1Char('(') +
-                          fromModel(doc->roster().fieldGuide.code) + QLatin1Char(')'));
-}
-
-void MainWindow::updateTabCaption(RosterDocument* doc)
-{
-    for (int index = 0; index < rosterCount(); ++index) {
-        if (documents[static_cast<std::size_t>(index)].get() == doc && index < tabs->count())
-            tabs->setTabText(index, tabCaption(doc));
-    }
-}
-
 void MainWindow::placeOptionsPanel(bool left)
 {
     const bool onLeft = editSplitter->indexOf(options) < editSplitter->indexOf(grid);
@@ -399,30 +393,13 @@ void MainWindow::placeOptionsPanel(bool left)
 void MainWindow::updateViews(int index)
 {
     const QString failure = refresh.run({
-        {QString(),
-         [this, &index] {
-             if (index == -1)
-                 index = tabs->currentIndex() >= 0 ? tabs->currentIndex() : 0;
-             current = nullptr;
-             const QSignalBlocker blocker(tabs);
-             while (tabs->count() > 0)
-                 tabs->removeTab(0);
-             for (const auto& doc : documents)
-                 tabs->addTab(tabCaption(doc.get()));
-             // A tab always stays selected while rosters are open: past the end means the last one.
-             if (index >= rosterCount())
-                 index = rosterCount() - 1;
-             if (index >= 0) {
-                 tabs->setCurrentIndex(index);
-                 current = documents[static_cast<std::size_t>(index)].get();
-             }
-         }},
-        {QStringLiteral("RosterInfo->SetRoster"), [this] { info->setDocument(current); }},
-        {QStringLiteral("SetFieldGuide"), [this] { browser->setDocument(current); }},
+        {QString(), [this, index] { openDocuments->showTabs(index); }},
+        {QStringLiteral("RosterInfo->SetRoster"), [this] { info->setDocument(currentDocument()); }},
+        {QStringLiteral("SetFieldGuide"), [this] { browser->setDocument(currentDocument()); }},
         {QStringLiteral("CombatGroups->SetRoster"),
          [this] {
-             grid->setDocument(current);
-             options->setDocument(current);
+             grid->setDocument(currentDocument());
+             options->setDocument(currentDocument());
          }},
     });
     if (!failure.isEmpty())
@@ -431,30 +408,21 @@ void MainWindow::updateViews(int index)
         updateActions();
 }
 
-void MainWindow::onTabChanged(int index)
-{
-    run([this, index] { updateViews(index); });
-}
-
 void MainWindow::updateActions()
 {
-    const bool hasRoster = current != nullptr;
+    const bool hasRoster = currentDocument() != nullptr;
     for (QAction* each : {actionSaveAs, actionSave, actionCloseRoster, actionExportForum, actionCopyLink})
         each->setEnabled(hasRoster);
-    actionNewAllyRoster->setEnabled(selectedDocument() != nullptr);
+    actionNewAllyRoster->setEnabled(openDocuments->selectedDocument() != nullptr);
 }
 
-void MainWindow::addDocument(Roster roster, const QString& fileName)
+RosterDocument* MainWindow::addDocument(Roster roster, const QString& fileName)
 {
-    auto doc = std::make_unique<RosterDocument>(std::move(roster));
-    doc->setFileName(fileName);
-    RosterDocument* added = doc.get();
-    connect(added, &RosterDocument::nameChanged, this, [this, added] { updateTabCaption(added); });
-    connect(added, &RosterDocument::fieldGuideChanged, this, [this, added] { updateTabCaption(added); });
+    RosterDocument* added = openDocuments->add(std::move(roster), fileName);
     connect(added, &RosterDocument::optionsDropped, this,
             [](const QStringList& messages) { prompts().information(messages.join(QLatin1Char('\n'))); });
-    documents.push_back(std::move(doc));
     actionProperties->setEnabled(true);
+    return added;
 }
 
 // --- Commands ---
@@ -498,37 +466,32 @@ std::optional<Roster> MainWindow::askNewRoster()
 
 void MainWindow::newRoster()
 {
+    createRoster(std::string());
+}
+
+void MainWindow::newAllyRoster()
+{
+    if (const RosterDocument* parent = openDocuments->selectedDocument())
+        createRoster(parent->roster().id);
+}
+
+void MainWindow::createRoster(const std::string& parentId)
+{
     std::optional<Roster> roster = askNewRoster();
     if (!roster) {
         // A cancelled new roster leaves the tab that was selected.
         updateViews(-1);
         return;
     }
-    addDocument(std::move(*roster), QString());
-    // A new roster exists nowhere but here until it is saved.
-    documents.back()->setModified(true);
-    updateViews(rosterCount() - 1);
-}
-
-void MainWindow::newAllyRoster()
-{
-    const RosterDocument* parent = selectedDocument();
-    if (!parent)
-        return;
-    const std::string parentId = parent->roster().id;
-    std::optional<Roster> roster = askNewRoster();
-    if (!roster) {
-        updateViews(-1);
-        return;
-    }
     roster->parentId = parentId;
-    addDocument(std::move(*roster), QString());
-    documents.back()->setModified(true);
+    // A new roster exists nowhere but here until it is saved.
+    addDocument(std::move(*roster), QString())->setModified(true);
     updateViews(rosterCount() - 1);
 }
 
 void MainWindow::editProperties()
 {
+    RosterDocument* const current = currentDocument();
     if (!current)
         return;
     RosterDocument* edited = current;
@@ -564,7 +527,7 @@ void MainWindow::closeRoster()
         updateViews(index);
         return;
     }
-    RosterDocument* doc = documents[static_cast<std::size_t>(index)].get();
+    RosterDocument* doc = openDocuments->document(index);
     const QString rosterName = QLatin1Char('\'') + fromModel(doc->roster().name) + QStringLiteral("' (") +
                                fromModel(doc->roster().fieldGuide.code) + QLatin1Char(')');
     // Closing saves nothing: a roster with changes says so, since Yes drops them.
@@ -573,12 +536,12 @@ void MainWindow::closeRoster()
             ? rosterName + QStringLiteral(" has unsaved changes. Really remove it and lose them?")
             : QStringLiteral("Really remove ") + rosterName + QStringLiteral(" ?");
     if (prompts().confirmYesNo(question)) {
-        current = nullptr;
+        // The views forget the roster before it goes, since the one after it takes its place.
         info->setDocument(nullptr);
         browser->setDocument(nullptr);
         grid->setDocument(nullptr);
         options->setDocument(nullptr);
-        documents.erase(documents.begin() + index);
+        openDocuments->remove(index);
     }
     updateViews(index);
 }
@@ -629,6 +592,7 @@ void MainWindow::openFromUrl()
 
 void MainWindow::save()
 {
+    RosterDocument* const current = currentDocument();
     if (!current)
         return;
     if (current->fileName().isEmpty()) {
@@ -640,6 +604,7 @@ void MainWindow::save()
 
 void MainWindow::saveAs()
 {
+    RosterDocument* const current = currentDocument();
     if (!current)
         return;
     const QString path = RosterFileCommands::askSaveAsPath(current->roster(), current->fileName());
@@ -649,6 +614,7 @@ void MainWindow::saveAs()
 
 bool MainWindow::saveRosterTo(const QString& path)
 {
+    RosterDocument* const current = currentDocument();
     if (!current || !RosterFileCommands(game).save(current->roster(), path))
         return false;
     current->setModified(false);
@@ -657,6 +623,7 @@ bool MainWindow::saveRosterTo(const QString& path)
 
 void MainWindow::exportForum()
 {
+    RosterDocument* const current = currentDocument();
     if (!current)
         return;
     // One dialog for the run: the flavour the player picked stays picked.
@@ -667,18 +634,21 @@ void MainWindow::exportForum()
 
 void MainWindow::exportHtml(const QString& style)
 {
+    RosterDocument* const current = currentDocument();
     if (current)
         exports->exportHtml(&current->roster(), style);
 }
 
 void MainWindow::exportPdf()
 {
+    RosterDocument* const current = currentDocument();
     if (current)
         exports->exportPdf(current->roster());
 }
 
 void MainWindow::copyLink()
 {
+    RosterDocument* const current = currentDocument();
     if (!current)
         return;
     VHFileHandler handler(game.dataFolder(), game.imageFolders());
@@ -688,7 +658,8 @@ void MainWindow::copyLink()
         prompts().information(fromModel(fault));
         return;
     }
-    QGuiApplication::clipboard()->setText(fromModel(handler.ExportForumText(&current->roster(), ForumFormat::LinkUrl)));
+    QGuiApplication::clipboard()->setText(
+        fromModel(handler.ExportForumText(&current->roster(), ForumFormat::LinkUrl)));
     prompts().information(QStringLiteral("The roster URL was copied to clipboard"));
 }
 
@@ -712,11 +683,9 @@ void MainWindow::showDatafiles()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    bool unsaved = false;
-    for (const auto& doc : documents)
-        unsaved = unsaved || doc->isModified();
-    if (unsaved && !prompts().confirmYesNo(
-                       QStringLiteral("You have unsaved changes. Do you really want to exit Vornhald?"))) {
+    if (openDocuments->anyModified() &&
+        !prompts().confirmYesNo(
+            QStringLiteral("You have unsaved changes. Do you really want to exit Vornhald?"))) {
         event->ignore();
         return;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataFilesDialog;
+class DocumentManager;
 class ExportCommands;
 class ForumExportDialog;
 class GroupDefBrowser;
@@ -45,12 +46,12 @@ public:
     // True once the first show has run its dialogs and opened the command-line argument.
     bool started() const { return startupDone; }
 
-    int rosterCount() const { return static_cast<int>(documents.size()); }
+    // The open rosters and their tabs.
+    DocumentManager* documents() const { return openDocuments; }
+    int rosterCount() const;
     RosterDocument* document(int index) const;
     // The roster shown in the views; nullptr when none.
-    RosterDocument* currentDocument() const { return current; }
-    // The roster of the selected tab; nullptr when no tab is selected.
-    RosterDocument* selectedDocument() const;
+    RosterDocument* currentDocument() const;
     GameData& gameData() { return game; }
     ExportCommands* exportCommands() const { return exports; }
 
@@ -106,17 +107,17 @@ private:
     QWidget* createRosterStrip();
     void startUp();
     void updateActions();
-    void updateTabCaption(RosterDocument* document);
     // The options panel beside the grid, on its left or its right.
     void placeOptionsPanel(bool left);
-    QString tabCaption(const RosterDocument* document) const;
-    void addDocument(Roster roster, const QString& fileName);
+    RosterDocument* addDocument(Roster roster, const QString& fileName);
     // Runs a command; an exception it lets go is shown and goes no further.
     void run(const std::function<void()>& command);
 
     void newRoster();
     // A new roster made for the selected one: its parent id is the selected roster's id.
     void newAllyRoster();
+    // Sets a new roster up in the properties dialog and opens it, selected, in a tab of its own.
+    void createRoster(const std::string& parentId);
     // The roster the properties dialog sets up in new mode; nothing when the player cancelled.
     std::optional<Roster> askNewRoster();
     void editProperties();
@@ -132,7 +133,6 @@ private:
     void showPreferences();
     void showAbout();
     void showDatafiles();
-    void onTabChanged(int index);
 
     RosterPropertiesDialog* propertiesDialog();
     DataFilesDialog* dataFilesDialog();
@@ -140,8 +140,7 @@ private:
     ToolTipDurationFilter* toolTips = nullptr;
     Preferences& preferences;
     GameData game;
-    std::vector<std::unique_ptr<RosterDocument>> documents;
-    RosterDocument* current = nullptr;
+    DocumentManager* openDocuments = nullptr;
     bool firstShow = true;
     bool startupDone = false;
     ViewRefresh refresh;
