@@ -494,12 +494,11 @@ void MainWindow::editProperties()
     RosterDocument* const current = currentDocument();
     if (!current)
         return;
-    RosterDocument* edited = current;
     std::vector<std::string> letGo;
     // The set-up is applied while the dialog is still open, so that one the data cannot build keeps the
     // player's entries on screen. OK without a change leaves the roster and its saved state alone.
-    const auto apply = [this, edited, &letGo](const RosterSetup& setup) {
-        RosterEdits::Result applied = edited->applySetup(setup, game.reader());
+    const auto apply = [this, current, &letGo](const RosterSetup& setup) {
+        RosterEdits::Result applied = current->applySetup(setup, game.reader());
         if (!applied.ok) {
             prompts().information(withReasons(
                 QStringLiteral("The army could not be built again with these extensions and roster options."),
@@ -509,8 +508,8 @@ void MainWindow::editProperties()
         letGo = std::move(applied.warnings);
         return true;
     };
-    propertiesDialog()->execute(RosterSetup::Of(edited->roster()), RosterPropertiesDialog::Mode::EditRoster,
-                                edited->roster().fieldGuide, apply);
+    propertiesDialog()->execute(RosterSetup::Of(current->roster()), RosterPropertiesDialog::Mode::EditRoster,
+                                current->roster().fieldGuide, apply);
     if (!letGo.empty()) {
         QStringList sentences;
         for (const std::string& sentence : letGo)
