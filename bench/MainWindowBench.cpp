@@ -2,13 +2,13 @@
 // roster of 40 combat groups opened from its file, until the start-up has run and the window is painted.
 // The target is under 150 ms.
 #include "bench/QtBenchmarkMain.h"
+#include "document/RosterDocument.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
 #include "roster/RosterEdits.h"
 #include "shell/MainWindow.h"
 #include "shell/Preferences.h"
-#include "shell/RosterDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shell/AboutDialog.h"
 
+#include "document/Prompts.h"
 #include "shell/Preferences.h"
-#include "shell/Prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>

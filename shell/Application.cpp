@@ -1,12 +1,13 @@
 #include "shell/Application.h"
 
+#include "document/Prompts.h"
 #include "platform/VHPlatform.h"
 #include "shell/DataRoot.h"
 #include "shell/MainWindow.h"
 #include "shell/PasteGuard.h"
 #include "shell/Preferences.h"
-#include "shell/Prompts.h"
 #include "shell/QtPlatform.h"
+#include "shell/QtPrompts.h"
 #include "shell/StamperLauncher.h"
 #include "views/MnemonicText.h"
 
@@ -22,6 +23,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral("vornhald"));
     setWindowIcon(programIcon());
     installEventFilter(new PasteGuard(this));
+    QtPrompts::installForApplication();
 }
 
 QIcon Application::programIcon()

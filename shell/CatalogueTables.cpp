@@ -1,5 +1,6 @@
 #include "shell/CatalogueTables.h"
 
+#include "document/QtText.h"
 #include "model/Datacard.h"
 #include "model/Perk.h"
 #include "model/Weapon.h"
@@ -9,11 +10,6 @@
 
 namespace {
 
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
-
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QString();
@@ -22,7 +18,7 @@ QString flag(bool on)
 QString rangeBand(const Weapon& weapon, const char* band)
 {
     const auto found = weapon.ranges.find(band);
-    return found == weapon.ranges.end() ? QString() : text(found->second);
+    return found == weapon.ranges.end() ? QString() : fromModelText(found->second);
 }
 
 } // namespace
@@ -43,7 +39,7 @@ CatalogueTable datacards(const std::map<std::string, Datacard>& catalogue)
     CatalogueTable table;
     table.headers << QStringLiteral("Name") << QStringLiteral("Type");
     for (const std::string& key : keys)
-        table.headers << text(key);
+        table.headers << fromModelText(key);
 
     table.rows.reserve(catalogue.size());
     std::size_t cardIndex = 0;
@@ -51,10 +47,10 @@ CatalogueTable datacards(const std::map<std::string, Datacard>& catalogue)
         const auto& cardStats = stats[cardIndex++];
         QStringList row;
         row.reserve(table.headers.size());
-        row << text(card.GetName()) << text(card.type);
+        row << fromModelText(card.GetName()) << fromModelText(card.type);
         for (const std::string& key : keys) {
             const auto found = cardStats.find(key);
-            row << (found == cardStats.end() ? QString() : text(found->second));
+            row << (found == cardStats.end() ? QString() : fromModelText(found->second));
         }
         table.rows.push_back(std::move(row));
     }
@@ -71,11 +67,12 @@ CatalogueTable weapons(const std::map<std::string, Weapon>& catalogue)
                     QStringLiteral("RoF"),        QStringLiteral("Traits")};
     table.rows.reserve(catalogue.size());
     for (const auto& [key, weapon] : catalogue) {
-        table.rows.push_back(QStringList{text(weapon.name), text(weapon.longName), text(weapon.AsString()),
-                                         text(weapon.type), text(weapon.GetAccuracyText()),
-                                         rangeBand(weapon, "Optimal"), rangeBand(weapon, "SubOptimal"),
-                                         rangeBand(weapon, "Extreme"), text(weapon.GetDamageText()),
-                                         text(weapon.GetRoFText()), text(weapon.GetTraitsText())});
+        table.rows.push_back(QStringList{
+            fromModelText(weapon.name), fromModelText(weapon.longName), fromModelText(weapon.AsString()),
+            fromModelText(weapon.type), fromModelText(weapon.GetAccuracyText()), rangeBand(weapon, "Optimal"),
+            rangeBand(weapon, "SubOptimal"), rangeBand(weapon, "Extreme"),
+            fromModelText(weapon.GetDamageText()), fromModelText(weapon.GetRoFText()),
+            fromModelText(weapon.GetTraitsText())});
     }
     return table;
 }
@@ -101,11 +98,12 @@ CatalogueTable perks(const std::map<std::string, Perk>& catalogue)
         if (seen)
             continue;
         sameCode.push_back(&perk);
-        table.rows.push_back(
-            QStringList{text(perk.GetDefaultLabel()), text(perk.GetLabel()), text(perk.GetShortLabel()),
-                        text(perk.code), text(perk.GetTypeName()), text(perk.shortName), text(perk.name),
-                        flag(perk.useValue), text(perk.value), flag(perk.useArc), text(perk.arc),
-                        flag(perk.useValueType), text(perk.valueType), text(perk.rules)});
+        table.rows.push_back(QStringList{
+            fromModelText(perk.GetDefaultLabel()), fromModelText(perk.GetLabel()),
+            fromModelText(perk.GetShortLabel()), fromModelText(perk.code), fromModelText(perk.GetTypeName()),
+            fromModelText(perk.shortName), fromModelText(perk.name), flag(perk.useValue),
+            fromModelText(perk.value), flag(perk.useArc), fromModelText(perk.arc), flag(perk.useValueType),
+            fromModelText(perk.valueType), fromModelText(perk.rules)});
     }
     return table;
 }

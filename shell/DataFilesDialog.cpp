@@ -1,6 +1,7 @@
 #include "shell/DataFilesDialog.h"
 
 #include "data/VHXMLTranslator.h"
+#include "document/Prompts.h"
 #include "model/CombatGroup.h"
 #include "model/Roster.h"
 #include "model/TAutoHourglass.h"
@@ -9,7 +10,6 @@
 #include "shell/CatalogueTables.h"
 #include "shell/DatacardClipboardTable.h"
 #include "shell/GameData.h"
-#include "shell/Prompts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
 #include "shell/DocumentManager.h"
 
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
-#include "shell/RosterDocument.h"
 #include "views/MnemonicText.h"
 
 #include <QSignalBlocker>
@@ -13,8 +14,8 @@ namespace {
 // "&" in a name is shown as typed, not as a shortcut marker.
 QString caption(const RosterDocument& document)
 {
-    return escapeMnemonic(QString::fromStdString(document.roster().name) + QLatin1Char('(') +
-                          QString::fromStdString(document.roster().fieldGuide.code) + QLatin1Char(')'));
+    return escapeMnemonic(fromModelText(document.roster().name) + QLatin1Char('(') +
+                          fromModelText(document.roster().fieldGuide.code) + QLatin1Char(')'));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "shell/ExportCommands.h"
 
+#include "document/Prompts.h"
+#include "document/QtText.h"
 #include "files/VHFileHandler.h"
 #include "model/Roster.h"
 #include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
 #include "shell/BusyCursorPause.h"
 #include "shell/GameData.h"
-#include "shell/Prompts.h"
 #include "shell/StamperLauncher.h"
 
 #include <QDir>
@@ -20,11 +21,6 @@ const QString upgradeQuestion = QStringLiteral(
     "Existing stylesheets with different filesize detected in the target directory! \r\nUpgrade existing "
     "stylesheets? \r\n(Recommended if you have not manually modified the stylesheets)");
 
-std::string toPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 ExportCommands::ExportCommands(GameData& data, QObject* parent)
@@ -33,9 +29,9 @@ ExportCommands::ExportCommands(GameData& data, QObject* parent)
 
 QString ExportCommands::askFileName(const Roster& roster, const QString& extension)
 {
-    const QString folder = QString::fromStdString(Platform().DocumentsFolder());
+    const QString folder = fromModelPath(Platform().DocumentsFolder());
     const QString proposed = QDir(folder).filePath(
-        QString::fromStdString(VHFileHandler::ProposedExportFileName(roster.name, extension.toStdString())));
+        fromModelText(VHFileHandler::ProposedExportFileName(roster.name, toModelText(extension))));
     QString chosen = prompts().saveFileName(QString(), proposed, QString());
     if (chosen.isEmpty())
         return chosen;
@@ -50,7 +46,7 @@ void ExportCommands::showWarnings(const std::vector<std::string>& warnings)
         return;
     QStringList lines;
     for (const std::string& warning : warnings)
-        lines << QString::fromStdString(warning);
+        lines << fromModelText(warning);
     prompts().information(lines.join(QLatin1Char('\n')));
 }
 
@@ -62,7 +58,7 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
     if (documentPath.isEmpty())
         return;
     // The page made beside the document carries the player's name too; Cancel keeps both as they are.
-    const QString pagePath = QFile::decodeName(VHFileHandler::HtmlPagePath(toPath(documentPath)).c_str());
+    const QString pagePath = fromModelPath(VHFileHandler::HtmlPagePath(toModelPath(documentPath)));
     if ((QFileInfo::exists(documentPath) || QFileInfo::exists(pagePath)) &&
         !prompts().confirmOkCancel(overwriteQuestion))
         return;
@@ -76,7 +72,7 @@ void ExportCommands::exportHtml(const Roster* roster, const QString& style)
             const BusyCursorPause pause;
             return prompts().confirmYesNo(upgradeQuestion);
         };
-        result = handler.ExportHtml(roster, toPath(documentPath), &gameData.reader(), style.toStdString(),
+        result = handler.ExportHtml(roster, toModelPath(documentPath), &gameData.reader(), toModelText(style),
                                     confirmUpgrade);
     }
     if (!result.ok) {
@@ -99,12 +95,12 @@ void ExportCommands::exportPdf(const Roster& roster)
     VHFileHandler handler(gameData.dataFolder());
     VHExportEnvironment environment = gameData.exportEnvironment();
     if (environment.stamperProgram.empty())
-        environment.stamperProgram = toPath(StamperLauncher::findStamper());
+        environment.stamperProgram = toModelPath(StamperLauncher::findStamper());
     handler.SetExportEnvironment(environment);
     ExportResult result;
     {
         TAutoHourglass busy;
-        result = handler.ExportPdf(&roster, toPath(pdfPath), &gameData.reader(), replaceExisting);
+        result = handler.ExportPdf(&roster, toModelPath(pdfPath), &gameData.reader(), replaceExisting);
     }
     if (!result.ok) {
         showFailure(result);
@@ -113,15 +109,14 @@ void ExportCommands::exportPdf(const Roster& roster)
     showWarnings(result.warnings);
     QStringList arguments;
     for (const std::string& argument : result.arguments)
-        arguments << QFile::decodeName(argument.c_str());
-    launcher->start(QFile::decodeName(result.program.c_str()), arguments,
-                    QString::fromStdString(result.startFailedMessage));
+        arguments << fromModelPath(argument);
+    launcher->start(fromModelPath(result.program), arguments, fromModelText(result.startFailedMessage));
 }
 
 void ExportCommands::showFailure(const ExportResult& result)
 {
-    QString message = QString::fromStdString(result.error);
+    QString message = fromModelText(result.error);
     if (!result.reason.empty() && result.error.find(result.reason) == std::string::npos)
-        message += QLatin1Char('\n') + QString::fromStdString(result.reason);
+        message += QLatin1Char('\n') + fromModelText(result.reason);
     prompts().information(message);
 }

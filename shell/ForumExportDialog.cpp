@@ -1,5 +1,6 @@
 #include "shell/ForumExportDialog.h"
 
+#include "document/QtText.h"
 #include "files/VHFileHandler.h"
 
 #include <QAction>
@@ -129,10 +130,10 @@ void ForumExportDialog::showText()
     textEdit->setReadOnly(!refusal.empty());
     textEdit->setLineWrapMode(refusal.empty() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     if (!refusal.empty()) {
-        textEdit->setPlainText(QString::fromStdString(refusal));
+        textEdit->setPlainText(fromModelText(refusal));
         return;
     }
-    QString text = QString::fromStdString(handler.ExportForumText(roster, format(index)));
+    QString text = fromModelText(handler.ExportForumText(roster, format(index)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     textEdit->setPlainText(text);
 }

@@ -1,16 +1,16 @@
 #include "shell/GameData.h"
 
+#include "document/QtText.h"
 #include "model/TAutoHourglass.h"
 #include "shell/Preferences.h"
 
-#include <QFile>
 #include <QStringList>
 
 GameData::GameData(const QString& programCaption) : caption(programCaption), translator(std::string()) {}
 
 bool GameData::apply(const Preferences& preferences)
 {
-    folder = QFile::encodeName(preferences.xmlDir()).toStdString();
+    folder = toModelPath(preferences.xmlDir());
     pictureFolders = preferences.imageFolders();
     environment = preferences.exportEnvironment(caption);
     translator.SetImageFolders(pictureFolders);
@@ -23,7 +23,7 @@ bool GameData::apply(const Preferences& preferences)
 
 QString GameData::generalPictureFolder() const
 {
-    return QString::fromStdString(pictureFolders.GetImageDir(VHImageFolders::kGeneral, std::string()));
+    return fromModelPath(pictureFolders.GetImageDir(VHImageFolders::kGeneral, std::string()));
 }
 
 QString GameData::loadReportText() const
@@ -33,8 +33,8 @@ QString GameData::loadReportText() const
         return QString();
     QStringList lines;
     for (const std::string& message : report.Messages())
-        lines << QString::fromStdString(message);
+        lines << fromModelText(message);
     if (report.Size() > report.Messages().size())
-        lines << QString::fromStdString(report.ToText()).trimmed();
+        lines << fromModelText(report.ToText()).trimmed();
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include "document/Prompts.h"
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
@@ -13,17 +16,14 @@
 #include "shell/ExportCommands.h"
 #include "shell/ForumExportDialog.h"
 #include "shell/Preferences.h"
-#include "shell/Prompts.h"
-#include "shell/RosterDocument.h"
 #include "shell/RosterFileCommands.h"
-#include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ToolTipDurationFilter.h"
 #include "views/GroupDefBrowser.h"
-#include "views/MnemonicText.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
+#include "views/RosterInfoPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,11 +49,6 @@ const QString MainWindow::caption = QStringLiteral("Vornhald V0.54");
 
 namespace {
 
-QString fromModel(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 void showWarnings(const QStringList& warnings)
 {
     if (!warnings.isEmpty())
@@ -65,7 +60,7 @@ QString withReasons(const QString& message, const std::vector<VHLoadEntry>& reas
 {
     QString text = message;
     for (const VHLoadEntry& entry : reasons)
-        text += QLatin1Char('\n') + fromModel(entry.reason);
+        text += QLatin1Char('\n') + fromModelText(entry.reason);
     return text;
 }
 
@@ -456,7 +451,7 @@ std::optional<Roster> MainWindow::askNewRoster()
             return false;
         }
         if (!built.note.empty())
-            prompts().information(fromModel(built.note));
+            prompts().information(fromModelText(built.note));
         made = std::move(built.roster);
         return true;
     };
@@ -513,7 +508,7 @@ void MainWindow::editProperties()
     if (!letGo.empty()) {
         QStringList sentences;
         for (const std::string& sentence : letGo)
-            sentences << fromModel(sentence);
+            sentences << fromModelText(sentence);
         prompts().information(sentences.join(QLatin1Char('\n')));
     }
     updateViews(-1);
@@ -527,8 +522,8 @@ void MainWindow::closeRoster()
         return;
     }
     RosterDocument* doc = openDocuments->document(index);
-    const QString rosterName = QLatin1Char('\'') + fromModel(doc->roster().name) + QStringLiteral("' (") +
-                               fromModel(doc->roster().fieldGuide.code) + QLatin1Char(')');
+    const QString rosterName = QLatin1Char('\'') + fromModelText(doc->roster().name) + QStringLiteral("' (") +
+                               fromModelText(doc->roster().fieldGuide.code) + QLatin1Char(')');
     // Closing saves nothing: a roster with changes says so, since Yes drops them.
     const QString question =
         doc->isModified()
@@ -654,11 +649,11 @@ void MainWindow::copyLink()
     handler.SetExportEnvironment(game.exportEnvironment());
     // A roster the link reader would refuse gets no link; the clipboard keeps what it held.
     if (const std::string fault = handler.LinkFault(&current->roster()); !fault.empty()) {
-        prompts().information(fromModel(fault));
+        prompts().information(fromModelText(fault));
         return;
     }
     QGuiApplication::clipboard()->setText(
-        fromModel(handler.ExportForumText(&current->roster(), ForumFormat::LinkUrl)));
+        fromModelText(handler.ExportForumText(&current->roster(), ForumFormat::LinkUrl)));
     prompts().information(QStringLiteral("The roster URL was copied to clipboard"));
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Preferences.h"
 
+#include "document/QtText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -157,18 +159,18 @@ QString Preferences::templatesDir() const
 
 VHImageFolders Preferences::imageFolders() const
 {
-    return VHImageFolders(imageRoot().toStdString(), imageSetting);
+    return VHImageFolders(toModelPath(imageRoot()), imageSetting);
 }
 
 VHExportEnvironment Preferences::exportEnvironment(const QString& caption) const
 {
     VHExportEnvironment environment;
-    environment.caption = caption.toStdString();
+    environment.caption = toModelText(caption);
     environment.photoSize = photoSizePixels;
     environment.useKB5 = kb5Used;
-    environment.styleSheetFolder = exportDir().toStdString();
+    environment.styleSheetFolder = toModelPath(exportDir());
     environment.imageFolders = imageFolders();
-    environment.templatesFolder = templatesDir().toStdString();
-    environment.stamperProgram = stamperProgramPath.toStdString();
+    environment.templatesFolder = toModelPath(templatesDir());
+    environment.stamperProgram = toModelPath(stamperProgramPath);
     return environment;
 }

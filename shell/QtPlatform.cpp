@@ -1,6 +1,8 @@
 #include "shell/QtPlatform.h"
 
-#include "shell/Prompts.h"
+#include "document/Prompts.h"
+#include "document/QtText.h"
+#include "document/VornhaldDebug.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,8 +12,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(vornhaldDebug, "vornhald.debug", QtWarningMsg)
 
 namespace {
 
@@ -36,7 +36,7 @@ bool QtPlatform::OpenDefault(const std::string& pathOrUrl)
 {
     if (pathOrUrl.empty())
         return false;
-    return QDesktopServices::openUrl(urlFor(QString::fromStdString(pathOrUrl)));
+    return QDesktopServices::openUrl(urlFor(fromModelPath(pathOrUrl)));
 }
 
 bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& arguments)
@@ -46,8 +46,8 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
     QStringList argumentList;
     argumentList.reserve(static_cast<qsizetype>(arguments.size()));
     for (const std::string& argument : arguments)
-        argumentList.append(QString::fromStdString(argument));
-    return QProcess::startDetached(QString::fromStdString(program), argumentList);
+        argumentList.append(fromModelPath(argument));
+    return QProcess::startDetached(fromModelPath(program), argumentList);
 }
 
 std::string QtPlatform::DocumentsFolder()
@@ -57,17 +57,17 @@ std::string QtPlatform::DocumentsFolder()
         folder = QDir::homePath();
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    return folder.toStdString();
+    return toModelPath(folder);
 }
 
 void QtPlatform::ShowMessage(const std::string& text)
 {
-    prompts().information(QString::fromStdString(text));
+    prompts().information(fromModelText(text));
 }
 
 void QtPlatform::DebugOutput(const std::string& text)
 {
-    qCDebug(vornhaldDebug).noquote() << QString::fromStdString(text);
+    qCDebug(vornhaldDebug).noquote() << fromModelText(text);
 }
 
 bool QtPlatform::DebugEnabled()

@@ -2,10 +2,6 @@
 
 #include "platform/VHPlatform.h"
 
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(vornhaldDebug)
-
 // What the core library needs of the desktop, done with Qt: files and URLs open in their default
 // application, programs start detached with an argument list (never through a shell), the documents
 // folder comes from the desktop's standard places, busy work shows the wait cursor, messages go through

@@ -25,6 +25,12 @@ const QString confirmCaption = QStringLiteral("Confirm");
 
 } // namespace
 
+void QtPrompts::installForApplication()
+{
+    static QtPrompts applicationPrompts;
+    setApplicationPrompts(&applicationPrompts);
+}
+
 void QtPrompts::information(const QString& text)
 {
     const BusyCursorPause pause;

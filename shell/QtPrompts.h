@@ -1,10 +1,13 @@
 #pragma once
 
-#include "shell/Prompts.h"
+#include "document/Prompts.h"
 
 // The application's prompts: Qt's message boxes, input dialogs and file dialogs over the active window.
 class QtPrompts : public Prompts {
 public:
+    // Makes one QtPrompts the application's prompts (setApplicationPrompts) for the rest of the program.
+    static void installForApplication();
+
     void information(const QString& text) override;
     bool confirmYesNo(const QString& text) override;
     bool confirmOkCancel(const QString& text) override;

@@ -1,13 +1,13 @@
 #include "shell/RosterFileCommands.h"
 
+#include "document/Prompts.h"
+#include "document/QtText.h"
 #include "files/VHFileHandler.h"
 #include "model/TAutoHourglass.h"
 #include "platform/VHPlatform.h"
 #include "shell/GameData.h"
-#include "shell/Prompts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 const QString RosterFileCommands::openFilter = QStringLiteral("Vornhald Rosters (*.vhr);;Any file (*)");
@@ -16,22 +16,17 @@ namespace {
 
 const QString saveFilter = QStringLiteral("Vornhald files (*.vhr);;All files (*)");
 
-std::string toPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 // The first line is the message the player knows; the reason the library gave follows it.
 QString withReason(const QString& message, const std::string& reason)
 {
-    return reason.empty() ? message : message + QLatin1Char('\n') + QString::fromStdString(reason);
+    return reason.empty() ? message : message + QLatin1Char('\n') + fromModelText(reason);
 }
 
 QStringList texts(const std::vector<std::string>& lines)
 {
     QStringList result;
     for (const std::string& line : lines)
-        result << QString::fromStdString(line);
+        result << fromModelText(line);
     return result;
 }
 
@@ -66,8 +61,8 @@ std::optional<RosterFileCommands::Opened> RosterFileCommands::open(const QString
     {
         TAutoHourglass busy;
         VHFileHandler handler(gameData.dataFolder(), gameData.imageFolders());
-        result = asLink ? handler.OpenRoster(&opened.roster, toPath(source), &reader)
-                        : handler.LoadRoster(&opened.roster, toPath(source), &reader);
+        result = asLink ? handler.OpenRoster(&opened.roster, toModelPath(source), &reader)
+                        : handler.LoadRoster(&opened.roster, toModelPath(source), &reader);
     }
     // What the data reader could not read on the way is told at once, as it always was.
     const QStringList readerMessages = texts(reader.GetLoadReport().MessagesSince(reportBefore));
@@ -87,7 +82,7 @@ bool RosterFileCommands::save(const Roster& roster, const QString& path)
     {
         TAutoHourglass busy;
         VHFileHandler handler(gameData.dataFolder(), gameData.imageFolders());
-        saved = handler.SaveRoster(roster, toPath(path));
+        saved = handler.SaveRoster(roster, toModelPath(path));
     }
     if (!saved.ok)
         prompts().information(withReason(QStringLiteral("Save failed"), saved.reason));
@@ -96,10 +91,10 @@ bool RosterFileCommands::save(const Roster& roster, const QString& path)
 
 QString RosterFileCommands::askSaveAsPath(const Roster& roster, const QString& currentFile)
 {
-    const QString folder = currentFile.isEmpty() ? QString::fromStdString(Platform().DocumentsFolder())
+    const QString folder = currentFile.isEmpty() ? fromModelText(Platform().DocumentsFolder())
                                                  : QFileInfo(currentFile).absolutePath();
-    const QString proposed = QDir(folder).filePath(
-        QString::fromStdString(VHFileHandler::ProposedExportFileName(roster.name, "vhr")));
+    const QString proposed =
+        QDir(folder).filePath(fromModelText(VHFileHandler::ProposedExportFileName(roster.name, "vhr")));
     QString path = prompts().saveFileName(QString(), proposed, saveFilter);
     if (path.isEmpty())
         return path;

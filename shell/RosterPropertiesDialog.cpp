@@ -2,12 +2,13 @@
 
 #include "data/DataEntry.h"
 #include "data/VHXMLTranslator.h"
+#include "document/Prompts.h"
+#include "document/QtText.h"
 #include "files/VHRosterBounds.h"
 #include "model/FieldGuide.h"
 #include "roster/ExcludedExtensions.h"
 #include "shell/GameData.h"
 #include "shell/PictureRow.h"
-#include "shell/Prompts.h"
 #include "views/MnemonicText.h"
 
 #include <QButtonGroup>
@@ -26,15 +27,6 @@
 
 namespace {
 
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-std::string toStd(const QString& text)
-{
-    return text.toStdString();
-}
-
 void showPicture(QLabel* box, const QString& path)
 {
     const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
@@ -49,7 +41,7 @@ void showPicture(QLabel* box, const QString& path)
 // The picture file in the general picture folder; none without a folder or a file.
 QString picturePath(const QString& folder, const std::string& file)
 {
-    return folder.isEmpty() || file.empty() ? QString() : folder + fromStd(file);
+    return folder.isEmpty() || file.empty() ? QString() : folder + fromModelText(file);
 }
 
 } // namespace
@@ -68,7 +60,7 @@ RosterPropertiesDialog::~RosterPropertiesDialog() = default;
 
 std::string RosterPropertiesDialog::selectedRuleset() const
 {
-    return rulesetCombo->currentIndex() < 0 ? std::string() : toStd(rulesetCombo->currentText());
+    return rulesetCombo->currentIndex() < 0 ? std::string() : toModelText(rulesetCombo->currentText());
 }
 
 void RosterPropertiesDialog::prepare(const RosterSetup& setup, Mode mode)
@@ -94,7 +86,7 @@ void RosterPropertiesDialog::prepare(const RosterSetup& setup, Mode mode, const 
     ownTags = newRoster ? std::vector<VHTag>() : fieldGuide.tags;
 
     auto pick = [newRoster](QComboBox* combo, int remembered, const std::string& text) {
-        int index = newRoster ? remembered : combo->findText(fromStd(text), Qt::MatchFixedString);
+        int index = newRoster ? remembered : combo->findText(fromModelText(text), Qt::MatchFixedString);
         if (index < 0 || index >= combo->count())
             index = combo->count() > 0 ? 0 : -1;
         combo->setCurrentIndex(index);
@@ -105,19 +97,19 @@ void RosterPropertiesDialog::prepare(const RosterSetup& setup, Mode mode, const 
         const QSignalBlocker blocker(rulesetCombo);
         rulesetCombo->clear();
         for (const std::string& name : gameData.reader().GetRulesetNames())
-            rulesetCombo->addItem(fromStd(name));
+            rulesetCombo->addItem(fromModelText(name));
     }
     const int rulesetIndex = pick(rulesetCombo, lastRuleset, setup.ruleset);
     // An edited roster whose rule set the data no longer holds keeps its extensions: the list would
     // show another rule set's.
     const bool rulesetShown =
-        newRoster || (rulesetIndex >= 0 &&
-                      rulesetCombo->currentText().compare(fromStd(setup.ruleset), Qt::CaseInsensitive) == 0);
+        newRoster || (rulesetIndex >= 0 && rulesetCombo->currentText().compare(fromModelText(setup.ruleset),
+                                                                               Qt::CaseInsensitive) == 0);
     selectRuleset(rulesetIndex);
     selectFaction(pick(factionCombo, lastFaction, ownFaction));
     // An edited roster's field guide is found by its code, which names it uniquely, else by its name.
     const auto byCode = std::find_if(fieldGuides.begin(), fieldGuides.end(), [&setup](const Entry& entry) {
-        return entry.code == fromStd(setup.fieldGuideCode);
+        return entry.code == fromModelText(setup.fieldGuideCode);
     });
     if (!newRoster && byCode != fieldGuides.end()) {
         fieldGuideCombo->setCurrentIndex(static_cast<int>(byCode - fieldGuides.begin()));
@@ -126,7 +118,7 @@ void RosterPropertiesDialog::prepare(const RosterSetup& setup, Mode mode, const 
         selectFieldGuide(pick(fieldGuideCombo, lastFieldGuide, ownFieldGuideName));
     }
 
-    nameEdit->setText(fromStd(setup.name));
+    nameEdit->setText(fromModelText(setup.name));
     tvCombo->setCurrentText(QString::number(setup.tvLimit));
     plCombo->setCurrentIndex(plCombo->findText(QString::number(setup.pl)));
 
@@ -161,7 +153,7 @@ void RosterPropertiesDialog::selectRuleset(int index)
         fillExtensions(ruleset, ticked);
         updateExtensions();
     }
-    notesEdit->setPlainText(fromStd(gameData.reader().GetRulesetInfo(ruleset)));
+    notesEdit->setPlainText(fromModelText(gameData.reader().GetRulesetInfo(ruleset)));
 
     factionCombo->setCurrentIndex(factionCombo->count() > 0 ? 0 : -1);
     selectFaction(factionCombo->currentIndex());
@@ -174,7 +166,7 @@ void RosterPropertiesDialog::fillFactions()
     QStringList captions;
     std::vector<QString> paths;
     for (const DataEntry& faction : gameData.reader().GetFactionEntries(selectedRuleset())) {
-        Entry entry{fromStd(faction.name), QString(), picturePath(folder, faction.picture)};
+        Entry entry{fromModelText(faction.name), QString(), picturePath(folder, faction.picture)};
         captions << entry.name;
         paths.push_back(entry.picturePath);
         factions.push_back(std::move(entry));
@@ -198,8 +190,8 @@ void RosterPropertiesDialog::selectFaction(int index)
     if (valid) {
         const QString folder = gameData.generalPictureFolder();
         for (const DataEntry& fieldGuide : gameData.reader().GetFieldGuideEntries(
-                 selectedRuleset(), toStd(factions[static_cast<std::size_t>(index)].name))) {
-            Entry entry{fromStd(fieldGuide.name), fromStd(fieldGuide.code),
+                 selectedRuleset(), toModelText(factions[static_cast<std::size_t>(index)].name))) {
+            Entry entry{fromModelText(fieldGuide.name), fromModelText(fieldGuide.code),
                         picturePath(folder, fieldGuide.picture)};
             captions << entry.name;
             paths.push_back(entry.picturePath);
@@ -235,10 +227,10 @@ void RosterPropertiesDialog::selectFieldGuide(int index)
     } else if (entry) {
         const std::string ruleset = selectedRuleset();
         const std::string faction =
-            factionCombo->currentIndex() >= 0 ? toStd(factionCombo->currentText()) : std::string();
-        offered = gameData.reader().GetFieldGuidePLs(ruleset, faction, toStd(entry->code));
+            factionCombo->currentIndex() >= 0 ? toModelText(factionCombo->currentText()) : std::string();
+        offered = gameData.reader().GetFieldGuidePLs(ruleset, faction, toModelText(entry->code));
         std::string note;
-        gameData.reader().GetFieldGuideDetails(ruleset, faction, toStd(entry->code), note, tags);
+        gameData.reader().GetFieldGuideDetails(ruleset, faction, toModelText(entry->code), note, tags);
     }
     fillPriorityLevels(offered, previousLevel);
     fillRosterOptions(tags);
@@ -269,7 +261,7 @@ void RosterPropertiesDialog::fillRosterOptions(const std::vector<VHTag>& tags)
     // holds none, so that OK without a change adds none.
     int selected = (tags.empty() || currentMode == Mode::EditRoster) ? -1 : 0;
     for (std::size_t index = 0; index < tags.size(); ++index) {
-        auto* button = new QRadioButton(escapeMnemonic(fromStd(tags[index].value)), rosterOptionsBox);
+        auto* button = new QRadioButton(escapeMnemonic(fromModelText(tags[index].value)), rosterOptionsBox);
         button->setObjectName(QStringLiteral("rosterOption%1").arg(index));
         rosterOptionButtons->addButton(button, static_cast<int>(index));
         rosterOptionsLayout->addWidget(button);
@@ -292,7 +284,7 @@ void RosterPropertiesDialog::fillExtensions(const std::string& ruleset, const st
     const QSignalBlocker blocker(extensionList);
     extensionList->clear();
     for (const Extension& extension : extensions) {
-        auto* item = new QListWidgetItem(fromStd(extension.name), extensionList);
+        auto* item = new QListWidgetItem(fromModelText(extension.name), extensionList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(ticked.count(extension.name) > 0 ? Qt::Checked : Qt::Unchecked);
     }
@@ -320,7 +312,7 @@ void RosterPropertiesDialog::showExtensionInfo(QListWidgetItem* item)
     if (!item)
         return;
     notesEdit->setPlainText(
-        fromStd(gameData.reader().GetExtensionFileInfo(selectedRuleset(), toStd(item->text()))));
+        fromModelText(gameData.reader().GetExtensionFileInfo(selectedRuleset(), toModelText(item->text()))));
 }
 
 std::set<std::string> RosterPropertiesDialog::tickedExtensions() const
@@ -328,7 +320,7 @@ std::set<std::string> RosterPropertiesDialog::tickedExtensions() const
     std::set<std::string> ticked;
     for (int index = 0; index < extensionList->count(); ++index)
         if (extensionList->item(index)->checkState() == Qt::Checked)
-            ticked.insert(toStd(extensionList->item(index)->text()));
+            ticked.insert(toModelText(extensionList->item(index)->text()));
     return ticked;
 }
 
@@ -382,9 +374,9 @@ std::optional<RosterSetup> RosterPropertiesDialog::enteredSetup()
     RosterSetup setup = preparedSetup;
     if (newRoster) {
         setup.ruleset = selectedRuleset();
-        setup.fieldGuideCode = toStd(fieldGuides[static_cast<std::size_t>(fieldGuideIndex)].code);
+        setup.fieldGuideCode = toModelText(fieldGuides[static_cast<std::size_t>(fieldGuideIndex)].code);
     }
-    setup.name = toStd(nameEdit->text());
+    setup.name = toModelText(nameEdit->text());
     setup.tvLimit = *tvLimit;
     setup.pl = level;
     if (extensionList->isEnabled())

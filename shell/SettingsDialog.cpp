@@ -1,7 +1,7 @@
 #include "shell/SettingsDialog.h"
 
+#include "document/Prompts.h"
 #include "shell/Preferences.h"
-#include "shell/Prompts.h"
 
 #include <QAction>
 #include <QCheckBox>

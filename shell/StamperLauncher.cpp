@@ -1,6 +1,6 @@
 #include "shell/StamperLauncher.h"
 
-#include "shell/Prompts.h"
+#include "document/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

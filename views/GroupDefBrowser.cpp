@@ -1,6 +1,7 @@
 #include "views/GroupDefBrowser.h"
 
-#include "shell/RosterDocument.h"
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
 #include "views/CategoryButtonList.h"
 #include "views/GroupDefTexts.h"
 
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
 
 // Pale colours, one per group type, the same for the whole run.
 QColor categoryColour(int type)
@@ -210,7 +206,7 @@ void GroupDefBrowser::recaption()
     for (std::size_t index = 0; index < categories.size(); ++index) {
         const Category& category = categories[index];
         const QString caption =
-            text(GroupDefTexts::categoryCaption(category.type, category.typeText, shownPL));
+            fromModelText(GroupDefTexts::categoryCaption(category.type, category.typeText, shownPL));
         buttons->setCategoryCaption(static_cast<int>(index), caption);
         category.treeItem->setText(0, caption);
     }
@@ -222,7 +218,7 @@ int GroupDefBrowser::categoryFor(int type, const std::string& typeText)
         if (categories[index].type == type)
             return static_cast<int>(index);
     }
-    const QString caption = text(GroupDefTexts::categoryCaption(type, typeText, shownPL));
+    const QString caption = fromModelText(GroupDefTexts::categoryCaption(type, typeText, shownPL));
     Category category;
     category.type = type;
     category.typeText = typeText;
@@ -241,12 +237,13 @@ int GroupDefBrowser::categoryFor(int type, const std::string& typeText)
 void GroupDefBrowser::addDefinition(int definitionIndex, const GroupDef& definition)
 {
     const int category = categoryFor(definition.GetType(), definition.type);
-    const QString caption = text(GroupDefTexts::entryCaption(definition, shownFieldGuide.faction));
+    const QString caption = fromModelText(GroupDefTexts::entryCaption(definition, shownFieldGuide.faction));
     buttons->addButton(category, caption, definitionIndex);
 
     QTreeWidgetItem* parent = categories[static_cast<std::size_t>(category)].treeItem;
     if (!definition.group.empty()) {
-        const QString subGroup = text(GroupDefTexts::subGroupCaption(definition, shownFieldGuide.faction));
+        const QString subGroup =
+            fromModelText(GroupDefTexts::subGroupCaption(definition, shownFieldGuide.faction));
         QTreeWidgetItem* found = nullptr;
         for (int child = 0; child < parent->childCount() && found == nullptr; ++child) {
             QTreeWidgetItem* item = parent->child(child);
@@ -274,8 +271,8 @@ void GroupDefBrowser::previewDefinition(int definitionIndex)
         return;
     preview = shownFieldGuide.groupDefs[static_cast<std::size_t>(definitionIndex)];
     previewSet = true;
-    previewCaption->setText(text(preview.name));
-    previewLabel->setText(text(GroupDefTexts::previewText(preview)));
+    previewCaption->setText(fromModelText(preview.name));
+    previewLabel->setText(fromModelText(GroupDefTexts::previewText(preview)));
 }
 
 void GroupDefBrowser::requestGroup(int definitionIndex)

@@ -1,8 +1,9 @@
 #include "views/OptionsPanel.h"
 
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
+#include "document/VornhaldDebug.h"
 #include "rules/OptionChoices.h"
-#include "shell/QtPlatform.h"
-#include "shell/RosterDocument.h"
 #include "views/FontScale.h"
 #include "views/OptionsPanelTexts.h"
 #include "views/UnitPictureCache.h"
@@ -21,11 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
 
 // Columns 0 to 6 of the weapons table, and the panel's width, as laid out for the small font
 // (FontScale); the rounds column takes the rest.
@@ -60,10 +56,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     weapons->setWordWrap(false);
     QStringList header;
     for (const std::string& caption : OptionsPanelTexts::weaponHeader())
-        header.append(text(caption));
+        header.append(fromModelText(caption));
     weapons->setHorizontalHeaderLabels(header);
     const double factor = FontScale::factor([metrics = weapons->fontMetrics()](const std::string& value) {
-        return metrics.horizontalAdvance(QString::fromStdString(value));
+        return metrics.horizontalAdvance(fromModelText(value));
     });
     // Every caption shows whole; the rounds column starts as narrow as its caption and takes whatever
     // room is left (a stretched last section never shrinks below the width it had).
@@ -183,6 +179,11 @@ void OptionsPanel::setDocument(RosterDocument* newDocument)
     refresh();
 }
 
+bool OptionsPanel::hasContext() const
+{
+    return document != nullptr && !groupId.isEmpty();
+}
+
 void OptionsPanel::onCurrentChanged()
 {
     // An edit that moved the selection has shown the new one already, when it changed the roster too.
@@ -227,7 +228,7 @@ void OptionsPanel::refresh()
         clear();
         return;
     }
-    const OptionChoices choices = OptionChoices::For(document->roster(), current.groupId.toStdString(),
+    const OptionChoices choices = OptionChoices::For(document->roster(), toModelText(current.groupId),
                                                      current.unitIndex, showUnavailable);
     if (!choices.found) {
         clear();
@@ -243,14 +244,15 @@ void OptionsPanel::refresh()
     // A group that is the army command group can always be made an ordinary one again.
     armyCommand->setEnabled(group.canBeArmyCommander || group.armyCommandGroup);
     armyCommand->setChecked(group.armyCommandGroup);
-    info->setText(text(OptionsPanelTexts::infoLine(group)));
+    info->setText(fromModelText(OptionsPanelTexts::infoLine(group)));
 
     const int currentRow = list->currentRow();
     list->setUpdatesEnabled(false);
     list->clear();
     list->setEnabled(true);
     for (const OptionChoices::Entry& entry : choices.options) {
-        auto* item = new QListWidgetItem(text(OptionsPanelTexts::optionCaption(entry.tv, entry.name)));
+        auto* item =
+            new QListWidgetItem(fromModelText(OptionsPanelTexts::optionCaption(entry.tv, entry.name)));
         item->setData(OptionIndexRole, entry.optionIndex);
         Qt::ItemFlags itemFlags = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
         if (entry.enabled)
@@ -270,7 +272,7 @@ void OptionsPanel::refresh()
 
 void OptionsPanel::showUnitDetails()
 {
-    const std::string shownGroupId = groupId.toStdString();
+    const std::string shownGroupId = toModelText(groupId);
     const Unit* unit = nullptr;
     for (const CombatGroup& group : document->roster().combatGroups) {
         if (group.id == shownGroupId && unitIndex < static_cast<int>(group.units.size()))
@@ -279,8 +281,8 @@ void OptionsPanel::showUnitDetails()
     if (unit == nullptr)
         return;
     const Datacard& card = unit->datacard;
-    unitName->setText(text(card.GetName()));
-    weaponsSummary->setText(text(OptionsPanelTexts::weaponsSummary(card)));
+    unitName->setText(fromModelText(card.GetName()));
+    weaponsSummary->setText(fromModelText(OptionsPanelTexts::weaponsSummary(card)));
     weapons->setEnabled(true);
     // A tick rebuilds the unit, and most leave its weapons as they were: the table then stays as it is.
     std::vector<OptionsPanelTexts::WeaponRow> rows = OptionsPanelTexts::weaponRows(card);
@@ -290,7 +292,7 @@ void OptionsPanel::showUnitDetails()
             const OptionsPanelTexts::WeaponRow& cells = rows[static_cast<std::size_t>(row)];
             QStringList tip;
             for (int column = 0; column < OptionsPanelTexts::kWeaponColumns; ++column) {
-                const QString cellText = text(cells[static_cast<std::size_t>(column)]);
+                const QString cellText = fromModelText(cells[static_cast<std::size_t>(column)]);
                 tip.append(cellText);
                 auto* item = new QTableWidgetItem(cellText);
                 weapons->setItem(row, column, item);
@@ -301,7 +303,7 @@ void OptionsPanel::showUnitDetails()
         }
         shownWeaponRows = std::move(rows);
     }
-    shownPictureFile = text(card.GetImageFile());
+    shownPictureFile = fromModelText(card.GetImageFile());
     showPicture();
 }
 
@@ -312,7 +314,7 @@ void OptionsPanel::showPicture()
         return;
     }
     const QSize size = picture->contentsRect().size().boundedTo(QSize(400, 400)).expandedTo(QSize(48, 48));
-    const QPixmap pixmap = pictures->picture(shownPictureFile.toStdString(), size);
+    const QPixmap pixmap = pictures->picture(toModelText(shownPictureFile), size);
     if (pixmap.isNull())
         picture->clear();
     else
@@ -324,10 +326,10 @@ void OptionsPanel::showOptionCode(int optionIndex)
     if (!hasContext())
         return;
     for (const CombatGroup& group : document->roster().combatGroups) {
-        if (text(group.id) != groupId)
+        if (fromModelText(group.id) != groupId)
             continue;
         if (optionIndex >= 0 && optionIndex < static_cast<int>(group.availableOptions.size()))
-            optionCode->setPlainText(text(OptionsPanelTexts::optionCode(
+            optionCode->setPlainText(fromModelText(OptionsPanelTexts::optionCode(
                 group.availableOptions[static_cast<std::size_t>(optionIndex)])));
         return;
     }

@@ -40,7 +40,7 @@ public:
     // shown, as a tick in the list does.
     void chooseOption(int optionIndex, bool chosen);
     // Whether a group or unit is shown, and which.
-    bool hasContext() const { return document != nullptr && !groupId.isEmpty(); }
+    bool hasContext() const;
     QString contextGroupId() const { return groupId; }
     int contextUnitIndex() const { return unitIndex; }
 

@@ -1,8 +1,9 @@
 #include "views/RosterGrid.h"
 
-#include "shell/Prompts.h"
-#include "shell/QtPlatform.h"
-#include "shell/RosterDocument.h"
+#include "document/Prompts.h"
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
+#include "document/VornhaldDebug.h"
 #include "views/FontScale.h"
 #include "views/RosterGridClicks.h"
 #include "views/RosterGridDelegate.h"
@@ -57,7 +58,7 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     table->setFont(gridFont);
     table->viewport()->installEventFilter(new RosterGridClicks(this));
     const FontScale::Measure measure = [metrics = table->fontMetrics()](const std::string& value) {
-        return metrics.horizontalAdvance(QString::fromStdString(value));
+        return metrics.horizontalAdvance(fromModelText(value));
     };
     gridModel->setMeasure(measure);
     gridModel->fitColumnsToFont(measure);
@@ -267,7 +268,7 @@ int RosterGrid::selectedGroupIndex() const
     const RosterSelection current = currentDocument->current();
     if (current.isEmpty())
         return -1;
-    const std::string groupId = current.groupId.toStdString();
+    const std::string groupId = toModelText(current.groupId);
     const std::vector<CombatGroup>& groups = currentDocument->roster().combatGroups;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         if (groups[index].id == groupId)
@@ -326,7 +327,7 @@ void RosterGrid::toggleCollapsed(int row)
     const CombatGroup* group = gridModel->groupAt(row);
     if (currentDocument == nullptr || group == nullptr || !gridModel->rowAt(row)->isGroup())
         return;
-    currentDocument->setCollapsed(QString::fromStdString(group->id), !group->collapsed);
+    currentDocument->setCollapsed(fromModelText(group->id), !group->collapsed);
 }
 
 void RosterGrid::deleteSelectedGroup()
@@ -335,9 +336,9 @@ void RosterGrid::deleteSelectedGroup()
     if (groupIndex < 0)
         return;
     const CombatGroup& group = currentDocument->roster().combatGroups[static_cast<std::size_t>(groupIndex)];
-    const QString groupId = QString::fromStdString(group.id);
-    const QString question = QStringLiteral("Really delete combat group ") +
-                             QString::fromStdString(group.GetName()) + QStringLiteral("?");
+    const QString groupId = fromModelText(group.id);
+    const QString question =
+        QStringLiteral("Really delete combat group ") + fromModelText(group.GetName()) + QStringLiteral("?");
     if (prompts().confirmOkCancel(question))
         currentDocument->removeGroup(groupId);
 }
@@ -371,7 +372,7 @@ void RosterGrid::renameSelected()
         const std::optional<QString> name = prompts().inputText(
             QStringLiteral("Rename Unit"),
             QStringLiteral("Enter new name of the unit, or nothing for default"),
-            QString::fromStdString(group.units[static_cast<std::size_t>(current.unitIndex)].customName));
+            fromModelText(group.units[static_cast<std::size_t>(current.unitIndex)].customName));
         if (name)
             currentDocument->renameUnit(current.groupId, current.unitIndex, *name);
         return;
@@ -379,7 +380,7 @@ void RosterGrid::renameSelected()
     const std::optional<QString> name =
         prompts().inputText(QStringLiteral("Rename Combat Group"),
                             QStringLiteral("Enter new name of the combat group, or nothing for default"),
-                            QString::fromStdString(group.customName));
+                            fromModelText(group.customName));
     if (name)
         currentDocument->renameGroup(current.groupId, *name);
 }
@@ -395,7 +396,7 @@ void RosterGrid::setSelectedUnitNumber()
         return;
     const std::optional<QString> number = prompts().inputText(
         QStringLiteral("Set unit ID Number"), QStringLiteral("Enter new number of the unit"),
-        QString::fromStdString(group.units[static_cast<std::size_t>(current.unitIndex)].number));
+        fromModelText(group.units[static_cast<std::size_t>(current.unitIndex)].number));
     if (number)
         currentDocument->setUnitNumber(current.groupId, current.unitIndex, *number);
 }

@@ -1,5 +1,6 @@
 #include "views/RosterGridDelegate.h"
 
+#include "document/QtText.h"
 #include "views/RosterGridColumns.h"
 #include "views/RosterGridModel.h"
 #include "views/UnitPictureCache.h"
@@ -122,7 +123,7 @@ void RosterGridDelegate::paintUnit(QPainter* painter, const QStyleOptionViewItem
     if (file.isEmpty())
         return;
     const QSize box(kUnitPictureSize, qMin(kUnitPictureSize, rect.height()));
-    const QPixmap picture = pictures->picture(file.toStdString(), box);
+    const QPixmap picture = pictures->picture(toModelText(file), box);
     if (picture.isNull())
         return;
     // Right-aligned in the square at the cell's right end; a wide picture sits at its top.

@@ -1,6 +1,7 @@
 #include "views/RosterGridModel.h"
 
-#include "shell/RosterDocument.h"
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,17 +9,12 @@
 
 namespace {
 
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
-
 QStringList textList(const std::vector<std::string>& values)
 {
     QStringList list;
     list.reserve(static_cast<int>(values.size()));
     for (const std::string& value : values)
-        list.append(text(value));
+        list.append(fromModelText(value));
     return list;
 }
 
@@ -27,9 +23,7 @@ QStringList textList(const std::vector<std::string>& values)
 RosterGridModel::RosterGridModel(QObject* parent) : QAbstractTableModel(parent)
 {
     const QFontMetrics metrics(QGuiApplication::font());
-    measure = [metrics](const std::string& value) {
-        return metrics.horizontalAdvance(QString::fromStdString(value));
-    };
+    measure = [metrics](const std::string& value) { return metrics.horizontalAdvance(fromModelText(value)); };
 }
 
 void RosterGridModel::setDocument(RosterDocument* newDocument)
@@ -99,7 +93,7 @@ void RosterGridModel::onGroupAdded(const QString& groupId, int groupIndex)
 {
     const std::vector<CombatGroup>& groups = document->roster().combatGroups;
     if (groupIndex < 0 || groupIndex >= static_cast<int>(groups.size()) ||
-        groups[static_cast<std::size_t>(groupIndex)].id != groupId.toStdString()) {
+        groups[static_cast<std::size_t>(groupIndex)].id != toModelText(groupId)) {
         reset();
         return;
     }
@@ -114,7 +108,7 @@ void RosterGridModel::onGroupAdded(const QString& groupId, int groupIndex)
 
 void RosterGridModel::onGroupRemoved(const QString& groupId)
 {
-    const auto [first, end] = rowsOfGroup(groupId.toStdString());
+    const auto [first, end] = rowsOfGroup(toModelText(groupId));
     if (first == end)
         return;
     beginRemoveRows(QModelIndex(), first, end - 1);
@@ -125,7 +119,7 @@ void RosterGridModel::onGroupRemoved(const QString& groupId)
 
 void RosterGridModel::onGroupMoved(const QString& groupId, int from, int to)
 {
-    const auto [first, end] = rowsOfGroup(groupId.toStdString());
+    const auto [first, end] = rowsOfGroup(toModelText(groupId));
     if (first == end || from == to)
         return;
     // Where the rows go, counted in the rows as they stand before the move: before the group that now
@@ -145,13 +139,13 @@ void RosterGridModel::onGroupMoved(const QString& groupId, int from, int to)
 
 void RosterGridModel::onGroupChanged(const QString& groupId)
 {
-    const auto [first, end] = rowsOfGroup(groupId.toStdString());
+    const auto [first, end] = rowsOfGroup(toModelText(groupId));
     if (first == end)
         return;
     const int groupIndex = rows[static_cast<std::size_t>(first)].place.groupIndex;
     const std::vector<CombatGroup>& groups = document->roster().combatGroups;
     if (groupIndex < 0 || groupIndex >= static_cast<int>(groups.size()) ||
-        groups[static_cast<std::size_t>(groupIndex)].id != groupId.toStdString()) {
+        groups[static_cast<std::size_t>(groupIndex)].id != toModelText(groupId)) {
         reset();
         return;
     }
@@ -216,7 +210,7 @@ int RosterGridModel::rowOf(const RosterSelection& selection) const
 {
     if (selection.isEmpty())
         return -1;
-    const auto [first, end] = rowsOfGroup(selection.groupId.toStdString());
+    const auto [first, end] = rowsOfGroup(toModelText(selection.groupId));
     if (first == end)
         return -1;
     for (int row = first; row < end; ++row) {
@@ -231,7 +225,7 @@ RosterSelection RosterGridModel::selectionAt(int row) const
     const RosterGridRow* found = rowAt(row);
     if (found == nullptr)
         return {};
-    return {text(found->groupId), found->unitIndex};
+    return {fromModelText(found->groupId), found->unitIndex};
 }
 
 const CombatGroup* RosterGridModel::groupAt(int row) const
@@ -278,7 +272,7 @@ QVariant RosterGridModel::data(const QModelIndex& index, int role) const
     case IsGroupRole:
         return row->isGroup();
     case GroupIdRole:
-        return text(row->groupId);
+        return fromModelText(row->groupId);
     case UnitIndexRole:
         return row->unitIndex;
     default:
@@ -296,16 +290,16 @@ QVariant RosterGridModel::groupData(int row, int column, int role) const
     case CollapsedRole:
         return group->collapsed;
     case GroupTitleRole:
-        return text(RosterGridTexts::groupTitle(*group));
+        return fromModelText(RosterGridTexts::groupTitle(*group));
     case GroupOptionsRole:
-        return text(RosterGridTexts::groupOptionsText(*group));
+        return fromModelText(RosterGridTexts::groupOptionsText(*group));
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
         // The group row is one line across every column, held by its first cell.
         if (column != 0)
             return QString();
         const std::string options = RosterGridTexts::groupOptionsText(*group);
-        return text(RosterGridTexts::groupTitle(*group) + (options.empty() ? "" : "  " + options));
+        return fromModelText(RosterGridTexts::groupTitle(*group) + (options.empty() ? "" : "  " + options));
     }
     default:
         return {};
@@ -340,7 +334,7 @@ QVariant RosterGridModel::unitData(int row, int column, int role) const
     switch (role) {
     case PictureFileRole:
         return columnTable.keyAt(column) == static_cast<int>(RosterGridColumnKey::Skills)
-                   ? text(unit->datacard.GetImageFile())
+                   ? fromModelText(unit->datacard.GetImageFile())
                    : QVariant();
     case LinesRole:
     case ItalicLinesRole:
@@ -371,7 +365,7 @@ QVariant RosterGridModel::headerData(int section, Qt::Orientation orientation, i
     if (info == nullptr)
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return text(info->caption) + QLatin1Char('\n') + text(info->caption2);
+        return fromModelText(info->caption) + QLatin1Char('\n') + fromModelText(info->caption2);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/RosterSelection.h"
+#include "document/RosterSelection.h"
 #include "views/RosterGridColumns.h"
 #include "views/RosterGridRow.h"
 #include "views/RosterGridTexts.h"

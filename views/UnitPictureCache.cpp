@@ -1,5 +1,7 @@
 #include "views/UnitPictureCache.h"
 
+#include "document/QtText.h"
+
 #include <QFileInfo>
 #include <QPixmapCache>
 #include <QSet>
@@ -13,11 +15,11 @@ void UnitPictureCache::setImageFolders(const VHImageFolders& folders)
 
 QString UnitPictureCache::pathOf(const std::string& fileName)
 {
-    const QString name = QString::fromStdString(fileName);
+    const QString name = fromModelText(fileName);
     const auto found = paths.constFind(name);
     if (found != paths.constEnd())
         return *found;
-    const QString path = QString::fromStdString(imageFolders.UnitPicturePath(fileName));
+    const QString path = fromModelPath(imageFolders.UnitPicturePath(fileName));
     paths.insert(name, path);
     return path;
 }

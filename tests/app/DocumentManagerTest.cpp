@@ -4,7 +4,7 @@
 #include "shell/DocumentManager.h"
 
 #include "model/Roster.h"
-#include "shell/RosterDocument.h"
+#include "document/RosterDocument.h"
 
 #include <QSignalSpy>
 #include <QTabBar>

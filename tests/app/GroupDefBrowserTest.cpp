@@ -4,8 +4,8 @@
 #include "views/GroupDefBrowser.h"
 
 #include "AppTestSupport.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
-#include "shell/RosterDocument.h"
 #include "views/CategoryButtonList.h"
 
 #include <QLabel>

@@ -4,18 +4,18 @@
 
 #include "MainWindowHarness.h"
 #include "data/VHXMLTranslator.h"
+#include "document/RosterDocument.h"
 #include "files/RosterLinkWriter.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "shell/DataFilesDialog.h"
 #include "shell/ForumExportDialog.h"
-#include "shell/RosterDocument.h"
-#include "shell/RosterInfoPanel.h"
 #include "shell/RosterPropertiesDialog.h"
 #include "views/GroupDefBrowser.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
+#include "views/RosterInfoPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // with VORNHALD_SCREENSHOT=<file.png> also to that file (docs/screenshot.png for the README).
 
 #include "MainWindowHarness.h"
-#include "shell/RosterInfoPanel.h"
 #include "views/RosterGrid.h"
+#include "views/RosterInfoPanel.h"
 
 #include <QTabBar>
 #include <QTableView>

@@ -2,15 +2,15 @@
 // scripted prompts on the bundled data set.
 
 #include "MainWindowHarness.h"
+#include "document/RosterDocument.h"
 #include "platform/VHPlatform.h"
 #include "shell/AboutDialog.h"
 #include "shell/QtPlatform.h"
-#include "shell/RosterDocument.h"
-#include "shell/RosterInfoPanel.h"
 #include "shell/SettingsDialog.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
+#include "views/RosterInfoPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -6,9 +6,9 @@
 
 #include "AppTestSupport.h"
 #include "EditingViews.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
 #include "rules/OptionChoices.h"
-#include "shell/RosterDocument.h"
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
 #include "views/UnitPictureCache.h"

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 
 using AppTestSupport::whenModalShown;
@@ -27,6 +28,7 @@ private slots:
     void scriptedPromptsRecordAndAnswerInOrder();
     void scriptedPromptsInstallAndRestore();
     void anUnscriptedQuestionFailsTheTest();
+    void withoutTheApplicationsPromptsNothingIsConfirmedOrChosen();
 };
 
 void PromptsTest::informationShowsTheText()
@@ -192,6 +194,24 @@ void PromptsTest::anUnscriptedQuestionFailsTheTest()
     QVERIFY(!prompts().confirmYesNo(QStringLiteral("You have unsaved changes.")));
     QCOMPARE(scripted.unanswered.size(), 1);
     QCOMPARE(scripted.log, QStringList{QStringLiteral("You have unsaved changes.")});
+}
+
+void PromptsTest::withoutTheApplicationsPromptsNothingIsConfirmedOrChosen()
+{
+    // A widget test program starts as the program does, with Qt's boxes as the application's prompts.
+    Prompts* application = &prompts();
+    QVERIFY(dynamic_cast<QtPrompts*>(application));
+    setApplicationPrompts(nullptr);
+    const auto restore = qScopeGuard([application] { setApplicationPrompts(application); });
+
+    QTest::ignoreMessage(QtWarningMsg, "Save failed");
+    prompts().information(QStringLiteral("Save failed"));
+    QVERIFY(!prompts().confirmYesNo(QStringLiteral("Close?")));
+    QVERIFY(!prompts().confirmOkCancel(QStringLiteral("Overwrite?")));
+    QVERIFY(!prompts().inputText(QStringLiteral("Roster name"), QStringLiteral("Enter name"), QString()));
+    QVERIFY(!prompts().inputLongText(QStringLiteral("Enter URL"), QString(), QString()));
+    QVERIFY(prompts().openFileName(QString(), QString(), QString()).isEmpty());
+    QVERIFY(prompts().saveFileName(QString(), QStringLiteral("/tmp/a.vhr"), QString()).isEmpty());
 }
 
 QTEST_MAIN(PromptsTest)

@@ -2,7 +2,7 @@
 // only when it changed something and says what changed, in order; the current selection it holds follows
 // every edit.
 
-#include "shell/RosterDocument.h"
+#include "document/RosterDocument.h"
 
 #include "AppTestSupport.h"
 #include "model/GroupDef.h"

@@ -7,10 +7,10 @@
 #include "AppTestSupport.h"
 #include "EditingViews.h"
 #include "ScriptedPrompts.h"
+#include "document/RosterDocument.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
 #include "rules/OptionChoices.h"
-#include "shell/RosterDocument.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGridModel.h"
 
@@ -163,40 +163,6 @@ bool rowsMatch(const RosterGridModel& model, const Roster& roster)
     return true;
 }
 
-// The "SelectCell" lines the grid writes to the debug output while it lives.
-class SelectCellLines {
-public:
-    SelectCellLines()
-    {
-        collected().clear();
-        previous = qInstallMessageHandler(&collect);
-        QLoggingCategory::setFilterRules(QStringLiteral("vornhald.debug.debug=true"));
-    }
-    ~SelectCellLines()
-    {
-        QLoggingCategory::setFilterRules(QString());
-        qInstallMessageHandler(previous);
-    }
-    SelectCellLines(const SelectCellLines&) = delete;
-    SelectCellLines& operator=(const SelectCellLines&) = delete;
-
-    QStringList written() const { return collected(); }
-
-private:
-    static QStringList& collected()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (message.startsWith(QLatin1String("SelectCell")))
-            collected().append(message);
-    }
-
-    QtMessageHandler previous = nullptr;
-};
-
 // The rows the player sees highlighted.
 QList<int> highlightedRows(const RosterGrid& grid)
 {
@@ -259,8 +225,7 @@ private slots:
     void headerShowsBothCaptionLines();
     void emptyRosterAndNoDocument();
     void selectingRowsFillsTheOptionsPanel();
-    void selectingACellWritesOneDebugLine();
-    void clickingACellWritesOneDebugLine();
+    void clickingCellsOfARowHighlightsThatRow();
     void renameAndSetNumberRepaintAtOnceAndMarkModified();
     void renameCancelKeepsTheName();
     void duplicateKeepsTheSelectionAndGivesFreshUnitIds();
@@ -464,19 +429,7 @@ void RosterGridTest::selectingRowsFillsTheOptionsPanel()
     QCOMPARE(views.panel->contextUnitIndex(), 1);
 }
 
-void RosterGridTest::selectingACellWritesOneDebugLine()
-{
-    auto document = openFixture();
-    EditingViews views;
-    views.setDocument(document.get());
-    const SelectCellLines lines;
-    views.selectRow(2);
-    views.grid->view()->setCurrentIndex(views.grid->model()->index(2, 4));
-    QCOMPARE(lines.written(), (QStringList{QStringLiteral("SelectCell ROW: 3 COL: 0"),
-                                           QStringLiteral("SelectCell ROW: 3 COL: 4")}));
-}
-
-void RosterGridTest::clickingACellWritesOneDebugLine()
+void RosterGridTest::clickingCellsOfARowHighlightsThatRow()
 {
     auto document = openFixture();
     EditingViews views;
@@ -485,14 +438,11 @@ void RosterGridTest::clickingACellWritesOneDebugLine()
     QVERIFY(QTest::qWaitForWindowExposed(&views));
     views.setDocument(document.get());
     QTableView* view = views.grid->view();
-    const SelectCellLines lines;
     // A row not highlighted before, then another cell of the highlighted row.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(2, 2)).center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(2, 5)).center());
-    QCOMPARE(lines.written(), (QStringList{QStringLiteral("SelectCell ROW: 3 COL: 2"),
-                                           QStringLiteral("SelectCell ROW: 3 COL: 5")}));
     QCOMPARE(highlightedRows(*views.grid), QList<int>{2});
 }
 

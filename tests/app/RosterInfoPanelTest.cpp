@@ -1,12 +1,12 @@
 // The roster information panel on its own, following a document of the bundled data set: the totals and
 // messages after each edit, the title with the name, everything when the roster is replaced.
 
-#include "shell/RosterInfoPanel.h"
+#include "views/RosterInfoPanel.h"
 
 #include "AppTestSupport.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
 #include "rules/OptionChoices.h"
-#include "shell/RosterDocument.h"
 
 #include <QGroupBox>
 #include <QLabel>

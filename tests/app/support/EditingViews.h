@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/RosterDocument.h"
+#include "document/RosterDocument.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGrid.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompts.h"
+#include "document/Prompts.h"
 
 #include <QQueue>
 #include <QStringList>

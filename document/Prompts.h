@@ -4,7 +4,8 @@
 #include <optional>
 
 // Every message box, question, input box and file dialog of the application goes through one Prompts,
-// so that tests script the answers. The application installs QtPrompts; tests a scripted fake.
+// so that tests script the answers. The program gives its message boxes and dialogs as the application's
+// prompts at start; a test installs a scripted fake over them.
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -29,7 +30,10 @@ public:
                                  const QString& filter) = 0;
 };
 
-// The prompts in use: the application's until a test installs its own. Never null.
+// The prompts in use: the application's until a test installs its own. Never null: before the program
+// has given its own, every question is declined, every dialog cancelled and every message logged.
 Prompts& prompts();
-// Installs prompts (not owned); nullptr restores the application's.
+// Installs prompts (not owned) over the application's; nullptr restores the application's.
 void setPrompts(Prompts* prompts);
+// Gives the application's prompts (not owned, living as long as the program).
+void setApplicationPrompts(Prompts* prompts);

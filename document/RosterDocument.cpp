@@ -1,16 +1,12 @@
-#include "shell/RosterDocument.h"
+#include "document/RosterDocument.h"
 
+#include "document/QtText.h"
 #include "model/GroupDef.h"
 #include "roster/RosterSetup.h"
 
 #include <utility>
 
 namespace {
-
-std::string toModelText(const QString& text)
-{
-    return text.toStdString();
-}
 
 bool changedSomething(const RosterEdits::Result& result)
 {
@@ -101,7 +97,7 @@ RosterEdits::Result RosterDocument::addGroup(const GroupDef& definition)
     const RosterEdits::Result result = RosterEdits(rosterValue).AddGroup(definition);
     if (!result.ok)
         return result;
-    const QString groupId = QString::fromStdString(result.newGroupId);
+    const QString groupId = fromModelText(result.newGroupId);
     selected = {groupId, -1};
     setModified(true);
     emit groupAdded(groupId, indexOf(groupId));
@@ -121,7 +117,7 @@ RosterEdits::Result RosterDocument::removeGroup(const QString& groupId)
             formerIndex + 1 < static_cast<int>(groups.size()) ? formerIndex + 1 : formerIndex - 1;
         after = {};
         if (nextIndex >= 0)
-            after.groupId = QString::fromStdString(groups[static_cast<std::size_t>(nextIndex)].id);
+            after.groupId = fromModelText(groups[static_cast<std::size_t>(nextIndex)].id);
     }
     const RosterEdits::Result result = RosterEdits(rosterValue).RemoveGroup(toModelText(groupId));
     if (!result.ok)
@@ -139,7 +135,7 @@ RosterEdits::Result RosterDocument::duplicateGroup(const QString& groupId)
     const RosterEdits::Result result = RosterEdits(rosterValue).DuplicateGroup(toModelText(groupId));
     if (!result.ok)
         return result;
-    const QString copyId = QString::fromStdString(result.newGroupId);
+    const QString copyId = fromModelText(result.newGroupId);
     setModified(true);
     emit groupAdded(copyId, indexOf(copyId));
     emit totalsChanged();
@@ -194,7 +190,7 @@ RosterEdits::Result RosterDocument::setCollapsed(const QString& groupId, bool co
         return result;
     selected = held(selected);
     for (const std::string& changedId : result.changedGroups)
-        emit groupChanged(QString::fromStdString(changedId));
+        emit groupChanged(fromModelText(changedId));
     announceCurrent(before);
     return result;
 }
@@ -260,7 +256,7 @@ void RosterDocument::apply(const RosterEdits::Result& result)
     if (!result.warnings.empty()) {
         QStringList messages;
         for (const std::string& warning : result.warnings)
-            messages << QString::fromStdString(warning);
+            messages << fromModelText(warning);
         emit optionsDropped(messages);
     }
     announceCurrent(before);
@@ -272,7 +268,7 @@ void RosterDocument::announceContents(const RosterEdits::Result& result)
         emit groupsReset();
     } else {
         for (const std::string& groupId : result.changedGroups)
-            emit groupChanged(QString::fromStdString(groupId));
+            emit groupChanged(fromModelText(groupId));
     }
     if (result.fieldGuideChanged)
         emit fieldGuideChanged();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/RosterSelection.h"
 #include "model/Roster.h"
 #include "roster/RosterEdits.h"
-#include "shell/RosterSelection.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,10 @@
-#include "shell/RosterInfoPanel.h"
+#include "views/RosterInfoPanel.h"
 
+#include "document/Prompts.h"
+#include "document/QtText.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
 #include "model/TdCombatGroupTypes.h"
-#include "shell/Prompts.h"
-#include "shell/RosterDocument.h"
 #include "views/MnemonicText.h"
 
 #include <QEvent>
@@ -29,11 +30,6 @@ const QStringList totalKeys = {QStringLiteral("Group count"), QStringLiteral("Th
                                QStringLiteral("Veterans/PL"), QStringLiteral("Support Pts"),
                                QStringLiteral("Command Pts")};
 
-QString fromModel(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // Descriptions are stored with CR LF line breaks, as the roster files have always held them.
 QString storedDescription(const QString& edited)
 {
@@ -45,7 +41,7 @@ QString storedDescription(const QString& edited)
 
 QString shownDescription(const std::string& stored)
 {
-    QString text = fromModel(stored);
+    QString text = fromModelText(stored);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
@@ -208,8 +204,8 @@ void RosterInfoPanel::showTitle()
     const Roster& roster = document->roster();
     QString title;
     if (roster.name != "New Roster")
-        title = fromModel(roster.name) + QLatin1Char(' ');
-    box->setTitle(escapeMnemonic(title + fromModel(roster.fieldGuide.name)));
+        title = fromModelText(roster.name) + QLatin1Char(' ');
+    box->setTitle(escapeMnemonic(title + fromModelText(roster.fieldGuide.name)));
 }
 
 void RosterInfoPanel::showInfoLine()
@@ -217,11 +213,11 @@ void RosterInfoPanel::showInfoLine()
     if (!document)
         return;
     const Roster& roster = document->roster();
-    QString line = fromModel(roster.fieldGuide.code);
+    QString line = fromModelText(roster.fieldGuide.code);
     for (const std::string& tag : roster.tags) {
         if (!line.isEmpty())
             line += QStringLiteral(", ");
-        line += fromModel(tag);
+        line += fromModelText(tag);
     }
     info->setText(line);
 }
@@ -234,7 +230,7 @@ void RosterInfoPanel::showTotals()
     messages->setUpdatesEnabled(false);
     messages->clear();
     for (const std::string& message : roster.Validate()) {
-        auto* item = new QListWidgetItem(fromModel(message), messages);
+        auto* item = new QListWidgetItem(fromModelText(message), messages);
         item->setToolTip(item->text());
     }
     messages->setUpdatesEnabled(true);
@@ -252,7 +248,7 @@ void RosterInfoPanel::showPicture()
     picture->clear();
     if (!document)
         return;
-    const QString path = QString::fromStdString(document->roster().GetImagePath(imageFolders));
+    const QString path = fromModelPath(document->roster().GetImagePath(imageFolders));
     QPixmap pixmap;
     if (!imageFolders.Root().empty() && QFileInfo(path).isFile() && pixmap.load(path))
         picture->setPixmap(
@@ -272,7 +268,7 @@ void RosterInfoPanel::renameRoster()
         return;
     const std::optional<QString> name =
         prompts().inputText(QStringLiteral("Roster name"), QStringLiteral("Enter name of the roster"),
-                            fromModel(document->roster().name));
+                            fromModelText(document->roster().name));
     if (name)
         document->setName(*name);
     showTitle();

@@ -1,0 +1,3 @@
+#include "document/VornhaldDebug.h"
+
+Q_LOGGING_CATEGORY(vornhaldDebug, "vornhald.debug", QtWarningMsg)
