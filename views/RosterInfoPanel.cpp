@@ -203,7 +203,7 @@ void RosterInfoPanel::showTitle()
         return;
     const Roster& roster = document->roster();
     QString title;
-    if (roster.name != "New Roster")
+    if (roster.name != Roster::kDefaultName)
         title = fromModelText(roster.name) + QLatin1Char(' ');
     box->setTitle(escapeMnemonic(title + fromModelText(roster.fieldGuide.name)));
 }
