@@ -3,8 +3,8 @@
 
 #include "shell/DocumentManager.h"
 
-#include "model/Roster.h"
 #include "document/RosterDocument.h"
+#include "model/Roster.h"
 
 #include <QSignalSpy>
 #include <QTabBar>
