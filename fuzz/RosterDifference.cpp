@@ -44,8 +44,9 @@ std::string RosterDifference(const Roster& before, const Roster& after)
         after.fieldGuide.ruleset != before.fieldGuide.ruleset)
         return "field guide \"" + before.fieldGuide.code + "\" of \"" + before.fieldGuide.ruleset +
                "\" became \"" + after.fieldGuide.code + "\" of \"" + after.fieldGuide.ruleset + "\"";
-    if (after.image.GetFileName() != before.image.GetFileName())
-        return "picture \"" + before.image.GetFileName() + "\" became \"" + after.image.GetFileName() + "\"";
+    // A roster without a picture of its own is saved with its default one.
+    if (after.GetImageFileName() != before.GetImageFileName())
+        return "picture \"" + before.GetImageFileName() + "\" became \"" + after.GetImageFileName() + "\"";
     if (after.combatGroups.size() != before.combatGroups.size())
         return std::to_string(before.combatGroups.size()) + " combat groups became " +
                std::to_string(after.combatGroups.size());
