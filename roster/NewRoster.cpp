@@ -2,7 +2,6 @@
 
 #include "data/VHXMLTranslator.h"
 #include "roster/LoadReportMark.h"
-#include "roster/RosterEdits.h"
 #include "roster/RosterRebuild.h"
 
 NewRosterResult NewRoster(const RosterSetup& setup, VHXMLTranslator& reader)
@@ -19,11 +18,11 @@ NewRosterResult NewRoster(const RosterSetup& setup, VHXMLTranslator& reader)
         return result;
     }
 
-    RosterEdits edits(result.roster);
-    edits.SetRosterName(setup.name);
-    edits.SetTVLimit(setup.tvLimit);
-    edits.SetPL(setup.pl);
-    // A roster without groups: nothing is rebuilt, the roster only takes the field guide and its choices.
+    // A roster without groups: there is nothing to judge or rebuild, it only takes its values and the
+    // field guide with its choices.
+    result.roster.name = setup.name;
+    result.roster.SetTVLimit(setup.tvLimit);
+    result.roster.pl = setup.pl;
     RosterRebuild::OnFieldGuide(result.roster, fieldGuide, setup.extensions, tags);
     result.note = result.roster.fieldGuide.note;
     result.ok = true;
