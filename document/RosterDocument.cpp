@@ -27,10 +27,7 @@ void RosterDocument::setFileName(const QString& fileName)
 
 void RosterDocument::setModified(bool isModified)
 {
-    if (modified == isModified)
-        return;
     modified = isModified;
-    emit modifiedChanged(modified);
 }
 
 void RosterDocument::setCurrent(const QString& groupId, int unitIndex)
@@ -57,14 +54,7 @@ RosterSelection RosterDocument::held(const RosterSelection& selection) const
 
 int RosterDocument::indexOf(const QString& groupId) const
 {
-    if (groupId.isEmpty())
-        return -1;
-    const std::string id = toModelText(groupId);
-    for (std::size_t index = 0; index < rosterValue.combatGroups.size(); ++index) {
-        if (rosterValue.combatGroups[index].id == id)
-            return static_cast<int>(index);
-    }
-    return -1;
+    return groupId.isEmpty() ? -1 : rosterValue.FindGroupIndexById(toModelText(groupId));
 }
 
 RosterEdits::Result RosterDocument::setOptionChosen(const QString& groupId, int unitIndex, int optionIndex,
@@ -231,29 +221,17 @@ RosterEdits::Result RosterDocument::applySetup(const RosterSetup& setup, VHXMLTr
     return result;
 }
 
-void RosterDocument::replaceRoster(Roster roster)
-{
-    const RosterSelection before = selected;
-    rosterValue = std::move(roster);
-    selected = held(selected);
-    setModified(true);
-    emit groupsReset();
-    emit fieldGuideChanged();
-    emit totalsChanged();
-    emit nameChanged();
-    announceCurrent(before);
-}
-
 void RosterDocument::apply(const RosterEdits::Result& result)
 {
-    if (!changedSomething(result))
-        return;
     // A rebuild may leave a group with fewer units than the current position names.
     const RosterSelection before = selected;
-    selected = held(selected);
-    setModified(true);
-    announceContents(result);
-    if (!result.warnings.empty()) {
+    if (changedSomething(result)) {
+        selected = held(selected);
+        setModified(true);
+        announceContents(result);
+    }
+    // A refused tick changes nothing, and the player is told why.
+    if (result.ok && !result.warnings.empty()) {
         QStringList messages;
         for (const std::string& warning : result.warnings)
             messages << fromModelText(warning);

@@ -29,7 +29,7 @@ public:
     QString fileName() const { return filePath; }
     void setFileName(const QString& fileName);
     bool isModified() const { return modified; }
-    // Cleared by open and save; set by every change.
+    // Cleared by open and save; set by every edit that changed the roster.
     void setModified(bool modified);
 
     // The group or unit the player has chosen; empty for none. It always names a group of the roster and,
@@ -42,7 +42,9 @@ public:
     void setCurrent(const RosterSelection& selection) { setCurrent(selection.groupId, selection.unitIndex); }
 
     // Edits: each goes through RosterEdits, marks the document modified when it changed something and
-    // emits what changed. The result also lists the chosen options a rebuild let go.
+    // emits what changed; an edit that leaves the roster as it was (a tick the rules refuse, a name given
+    // again) neither marks it nor emits a change. The result also lists the chosen options a rebuild let
+    // go.
     RosterEdits::Result setOptionChosen(const QString& groupId, int unitIndex, int optionIndex, bool chosen);
     RosterEdits::Result setVeteran(const QString& groupId, bool veteran);
     RosterEdits::Result setArmyCommand(const QString& groupId, bool armyCommand);
@@ -66,9 +68,6 @@ public:
     // judging let go is in the result's warnings, which the properties command tells once its dialog has
     // closed.
     RosterEdits::Result applySetup(const RosterSetup& setup, VHXMLTranslator& reader);
-    // Replaces the whole roster (the properties dialog, a rebuild on another field guide). The current
-    // selection stays when the new roster still holds it.
-    void replaceRoster(Roster roster);
 
 signals:
     void currentChanged();
@@ -80,13 +79,13 @@ signals:
     void groupMoved(const QString& groupId, int from, int to);
     // The group's contents changed, its units too: their number, a fold, texts, options.
     void groupChanged(const QString& groupId);
-    // The roster was replaced, or its groups changed in a way that no finer signal says.
+    // The roster was set up anew, or its groups changed in a way that no finer signal says.
     void groupsReset();
     void totalsChanged();
     void fieldGuideChanged();
     void nameChanged();
-    void modifiedChanged(bool modified);
-    // A rebuild let chosen options go; the window tells the player with these sentences.
+    // A rebuild let chosen options go, or the rules refused an option ticked; the window tells the player
+    // with these sentences.
     void optionsDropped(const QStringList& messages);
 
 private:

@@ -64,6 +64,11 @@ public:
     std::vector<Unit*> GetAllUnits();
     // The first unit with exactly this id; null when none has it.
     Unit* FindUnitById(const std::string& unitId);
+    // The place in `combatGroups` of the first group with exactly this id; -1 when none has it.
+    int FindGroupIndexById(const std::string& groupId) const;
+    // The first group with exactly this id; null when none has it.
+    CombatGroup* FindGroupById(const std::string& groupId);
+    const CombatGroup* FindGroupById(const std::string& groupId) const;
     // The leader of the first army command group; null when there is none or it has no units.
     Unit* GetArmyCommander();
     const Unit* GetArmyCommander() const;

@@ -19,6 +19,9 @@ public:
     // Every choice of this one that after does not hold (as often), group options first, then by unit.
     std::vector<DroppedOption> Missing(const ChosenOptions& after, const std::string& groupId) const;
 
+    // The same choices in the same places and order.
+    bool operator==(const ChosenOptions& other) const = default;
+
 private:
     std::vector<std::string> groupOptions;
     std::vector<std::vector<std::string>> unitOptions;

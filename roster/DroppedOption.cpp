@@ -5,14 +5,15 @@
 std::string DroppedOption::Describe(const CombatGroup& group) const
 {
     const std::string groupText = "combat group \"" + group.GetName() + "\"";
-    if (unitIndex < 0) {
-        return "Option \"" + optionName + "\" of " + groupText + " is not allowed any more; dropped.";
-    }
     const auto position = static_cast<std::size_t>(unitIndex);
-    const std::string unitText = position < group.units.size()
-                                     ? "unit \"" + group.units[position].GetName() + "\""
-                                     : "unit " + std::to_string(unitIndex + 1);
-    return "Option \"" + optionName + "\" of " + unitText + " of " + groupText +
-           (position < group.units.size() ? " is not allowed any more; dropped."
-                                          : ": the unit is gone; dropped.");
+    const bool unitHeld = unitIndex >= 0 && position < group.units.size();
+    const std::string holder = unitIndex < 0 ? groupText
+                               : unitHeld ? "unit \"" + group.units[position].GetName() + "\" of " + groupText
+                                          : "unit " + std::to_string(unitIndex + 1) + " of " + groupText;
+    const std::string sentence = "Option \"" + optionName + "\" of " + holder;
+    if (refused) {
+        return sentence + " cannot be taken now.";
+    }
+    return sentence + (unitIndex < 0 || unitHeld ? " is not allowed any more; dropped."
+                                                 : ": the unit is gone; dropped.");
 }

@@ -34,6 +34,27 @@ Unit* Roster::FindUnitById(const std::string& unitId)
     return nullptr;
 }
 
+int Roster::FindGroupIndexById(const std::string& groupId) const
+{
+    for (std::size_t index = 0; index < combatGroups.size(); ++index) {
+        if (combatGroups[index].id == groupId) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+CombatGroup* Roster::FindGroupById(const std::string& groupId)
+{
+    return const_cast<CombatGroup*>(std::as_const(*this).FindGroupById(groupId));
+}
+
+const CombatGroup* Roster::FindGroupById(const std::string& groupId) const
+{
+    const int index = FindGroupIndexById(groupId);
+    return index < 0 ? nullptr : &combatGroups[static_cast<std::size_t>(index)];
+}
+
 Unit* Roster::GetArmyCommander()
 {
     return const_cast<Unit*>(std::as_const(*this).GetArmyCommander());

@@ -10,22 +10,10 @@
 #include "rules/RosterOptionCounts.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
-
-CombatGroup* FindGroup(Roster& roster, const std::string& groupId, std::size_t* position = nullptr)
-{
-    for (std::size_t index = 0; index < roster.combatGroups.size(); ++index) {
-        if (roster.combatGroups[index].id == groupId) {
-            if (position != nullptr) {
-                *position = index;
-            }
-            return &roster.combatGroups[index];
-        }
-    }
-    return nullptr;
-}
 
 Unit* UnitAt(CombatGroup& group, int unitIndex)
 {
@@ -35,10 +23,17 @@ Unit* UnitAt(CombatGroup& group, int unitIndex)
     return &group.units[static_cast<std::size_t>(unitIndex)];
 }
 
-RosterEdits::Result Changed(const std::string& groupId)
+// An edit that found what it names: ok, and nothing changed yet.
+RosterEdits::Result Done()
 {
     RosterEdits::Result result;
     result.ok = true;
+    return result;
+}
+
+RosterEdits::Result Changed(const std::string& groupId)
+{
+    RosterEdits::Result result = Done();
     result.changedGroups.push_back(groupId);
     return result;
 }
@@ -53,6 +48,20 @@ std::set<std::string> SetupTags(const RosterSetup& setup, const Roster& roster)
 }
 
 } // namespace
+
+// A rebuild makes a group from its definition, the roster, its switches and its chosen options, and keeps
+// its names, numbers and sections: when it gives these choices back, the group is as it was.
+struct RosterEdits::Choices {
+    explicit Choices(const CombatGroup& group)
+        : options(group), veteran(group.veteran), armyCommand(group.armyCommandGroup)
+    {}
+
+    bool operator==(const Choices& other) const = default;
+
+    ChosenOptions options;
+    bool veteran;
+    bool armyCommand;
+};
 
 std::vector<RosterEdits::DroppedOption> RosterEdits::RebuildGroup(Roster& roster, std::size_t groupIndex,
                                                                   bool* fieldGuideChanged)
@@ -70,10 +79,14 @@ std::vector<RosterEdits::DroppedOption> RosterEdits::RebuildGroup(Roster& roster
     return before.Missing(ChosenOptions(rebuilt), rebuilt.id);
 }
 
-RosterEdits::Result RosterEdits::Rebuilt(std::size_t groupIndex)
+RosterEdits::Result RosterEdits::Rebuilt(std::size_t groupIndex, const Choices& before)
 {
-    Result result = Changed(roster.combatGroups[groupIndex].id);
+    Result result = Done();
     result.dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
+    const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
+    if (result.fieldGuideChanged || !(Choices(rebuilt) == before)) {
+        result.changedGroups.push_back(rebuilt.id);
+    }
     result.warnings = Describe(roster, result.dropped);
     return result;
 }
@@ -83,10 +96,8 @@ std::vector<std::string> RosterEdits::Describe(const Roster& roster,
 {
     std::vector<std::string> sentences;
     for (const DroppedOption& option : dropped) {
-        const auto group =
-            std::find_if(roster.combatGroups.begin(), roster.combatGroups.end(),
-                         [&option](const CombatGroup& each) { return each.id == option.groupId; });
-        sentences.push_back(group != roster.combatGroups.end() ? option.Describe(*group) : option.optionName);
+        const CombatGroup* group = roster.FindGroupById(option.groupId);
+        sentences.push_back(group != nullptr ? option.Describe(*group) : option.optionName);
     }
     return sentences;
 }
@@ -94,30 +105,33 @@ std::vector<std::string> RosterEdits::Describe(const Roster& roster,
 RosterEdits::Result RosterEdits::SetOptionChosen(const std::string& groupId, int unitIndex, int optionIndex,
                                                  bool chosen)
 {
-    std::size_t groupIndex = 0;
-    CombatGroup* group = FindGroup(roster, groupId, &groupIndex);
-    if (group == nullptr || optionIndex < 0 ||
-        static_cast<std::size_t>(optionIndex) >= group->availableOptions.size()) {
+    const int groupIndex = roster.FindGroupIndexById(groupId);
+    if (groupIndex < 0) {
+        return {};
+    }
+    CombatGroup& group = roster.combatGroups[static_cast<std::size_t>(groupIndex)];
+    if (optionIndex < 0 || static_cast<std::size_t>(optionIndex) >= group.availableOptions.size()) {
         return {};
     }
     Unit* unit = nullptr;
     if (unitIndex >= 0) {
-        unit = UnitAt(*group, unitIndex);
+        unit = UnitAt(group, unitIndex);
         if (unit == nullptr) {
             return {};
         }
     }
     // A copy: recording the option must not read from a list that the rebuild replaces.
-    const Option option = group->availableOptions[static_cast<std::size_t>(optionIndex)];
-    const bool had = group->HasOption(option.text, unit);
+    const Option option = group.availableOptions[static_cast<std::size_t>(optionIndex)];
+    const Choices before(group);
+    const bool had = group.HasOption(option.text, unit);
     if (chosen && !had) {
-        group->AddOption(option, unit, &roster);
+        group.AddOption(option, unit, &roster);
     } else if (!chosen && had) {
-        group->RemoveOption(option, unit);
+        group.RemoveOption(option, unit);
         // A chosen copy that is not equal to the offered one (its option group read anew) still goes:
         // the player cleared the option of that name.
-        ChosenOptionList& list = unit != nullptr ? unit->options : group->groupOptions;
-        if (group->HasOption(option.text, unit)) {
+        ChosenOptionList& list = unit != nullptr ? unit->options : group.groupOptions;
+        if (group.HasOption(option.text, unit)) {
             const auto named = std::find_if(list.begin(), list.end(), [&option](const Option& taken) {
                 return taken.text == option.text;
             });
@@ -126,37 +140,53 @@ RosterEdits::Result RosterEdits::SetOptionChosen(const std::string& groupId, int
             }
         }
     }
-    Result result = Rebuilt(groupIndex);
-    const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
+    Result result = Rebuilt(static_cast<std::size_t>(groupIndex), before);
+    const CombatGroup& rebuilt = roster.combatGroups[static_cast<std::size_t>(groupIndex)];
     const Unit* rebuiltUnit = nullptr;
     if (unitIndex >= 0 && static_cast<std::size_t>(unitIndex) < rebuilt.units.size()) {
         rebuiltUnit = &rebuilt.units[static_cast<std::size_t>(unitIndex)];
     }
     result.tickTaken =
         (unitIndex < 0 || rebuiltUnit != nullptr) && rebuilt.HasOption(option.text, rebuiltUnit);
+    if (chosen && !had && !result.tickTaken) {
+        // The rules refused the option, at once or in the rebuild: the roster never held it, so the
+        // player is told it cannot be taken, not that it was dropped.
+        const auto recorded = std::find_if(
+            result.dropped.begin(), result.dropped.end(), [unitIndex, &option](const DroppedOption& each) {
+                return each.unitIndex == unitIndex && each.optionName == option.text;
+            });
+        if (recorded != result.dropped.end()) {
+            result.dropped.erase(recorded);
+        }
+        std::vector<DroppedOption> told = {{groupId, unitIndex, option.text, true}};
+        told.insert(told.end(), result.dropped.begin(), result.dropped.end());
+        result.warnings = Describe(roster, told);
+    }
     return result;
 }
 
 RosterEdits::Result RosterEdits::SetVeteran(const std::string& groupId, bool veteran)
 {
-    std::size_t groupIndex = 0;
-    CombatGroup* group = FindGroup(roster, groupId, &groupIndex);
-    if (group == nullptr) {
+    const int groupIndex = roster.FindGroupIndexById(groupId);
+    if (groupIndex < 0) {
         return {};
     }
-    group->SetVeteran(veteran);
-    return Rebuilt(groupIndex);
+    CombatGroup& group = roster.combatGroups[static_cast<std::size_t>(groupIndex)];
+    const Choices before(group);
+    group.SetVeteran(veteran);
+    return Rebuilt(static_cast<std::size_t>(groupIndex), before);
 }
 
 RosterEdits::Result RosterEdits::SetArmyCommand(const std::string& groupId, bool armyCommand)
 {
-    std::size_t groupIndex = 0;
-    CombatGroup* group = FindGroup(roster, groupId, &groupIndex);
-    if (group == nullptr) {
+    const int groupIndex = roster.FindGroupIndexById(groupId);
+    if (groupIndex < 0) {
         return {};
     }
-    group->armyCommandGroup = armyCommand;
-    return Rebuilt(groupIndex);
+    CombatGroup& group = roster.combatGroups[static_cast<std::size_t>(groupIndex)];
+    const Choices before(group);
+    group.armyCommandGroup = armyCommand;
+    return Rebuilt(static_cast<std::size_t>(groupIndex), before);
 }
 
 RosterEdits::Result RosterEdits::AddGroup(const GroupDef& definition)
@@ -171,11 +201,11 @@ RosterEdits::Result RosterEdits::AddGroup(const GroupDef& definition)
 
 RosterEdits::Result RosterEdits::RemoveGroup(const std::string& groupId)
 {
-    std::size_t groupIndex = 0;
-    if (FindGroup(roster, groupId, &groupIndex) == nullptr) {
+    const int groupIndex = roster.FindGroupIndexById(groupId);
+    if (groupIndex < 0) {
         return {};
     }
-    roster.combatGroups.erase(roster.combatGroups.begin() + static_cast<std::ptrdiff_t>(groupIndex));
+    roster.combatGroups.erase(roster.combatGroups.begin() + groupIndex);
     roster.groupsById.erase(groupId);
     Result result = Changed(groupId);
     result.groupListChanged = true;
@@ -184,7 +214,7 @@ RosterEdits::Result RosterEdits::RemoveGroup(const std::string& groupId)
 
 RosterEdits::Result RosterEdits::DuplicateGroup(const std::string& groupId)
 {
-    const CombatGroup* group = FindGroup(roster, groupId);
+    const CombatGroup* group = roster.FindGroupById(groupId);
     if (group == nullptr) {
         return {};
     }
@@ -203,12 +233,12 @@ RosterEdits::Result RosterEdits::DuplicateGroup(const std::string& groupId)
 
 RosterEdits::Result RosterEdits::MoveGroup(const std::string& groupId, int direction)
 {
-    std::size_t groupIndex = 0;
-    if (FindGroup(roster, groupId, &groupIndex) == nullptr || (direction != -1 && direction != 1)) {
+    const int found = roster.FindGroupIndexById(groupId);
+    if (found < 0 || (direction != -1 && direction != 1)) {
         return {};
     }
-    Result result;
-    result.ok = true;
+    const auto groupIndex = static_cast<std::size_t>(found);
+    Result result = Done();
     const bool atEnd = direction < 0 ? groupIndex == 0 : groupIndex + 1 >= roster.combatGroups.size();
     if (atEnd) {
         return result;
@@ -222,8 +252,7 @@ RosterEdits::Result RosterEdits::MoveGroup(const std::string& groupId, int direc
 
 RosterEdits::Result RosterEdits::RejudgeAll()
 {
-    Result result;
-    result.ok = true;
+    Result result = Done();
     // Only the group being rebuilt changes: every other group's counts for the option limits are taken
     // once for the whole pass.
     const RosterOptionCounts counts(roster);
@@ -239,9 +268,12 @@ RosterEdits::Result RosterEdits::RejudgeAll()
 
 RosterEdits::Result RosterEdits::RenameGroup(const std::string& groupId, const std::string& name)
 {
-    CombatGroup* group = FindGroup(roster, groupId);
+    CombatGroup* group = roster.FindGroupById(groupId);
     if (group == nullptr) {
         return {};
+    }
+    if (group->customName == name) {
+        return Done();
     }
     group->customName = name;
     return Changed(groupId);
@@ -250,10 +282,13 @@ RosterEdits::Result RosterEdits::RenameGroup(const std::string& groupId, const s
 RosterEdits::Result RosterEdits::RenameUnit(const std::string& groupId, int unitIndex,
                                             const std::string& name)
 {
-    CombatGroup* group = FindGroup(roster, groupId);
+    CombatGroup* group = roster.FindGroupById(groupId);
     Unit* unit = group != nullptr ? UnitAt(*group, unitIndex) : nullptr;
     if (unit == nullptr) {
         return {};
+    }
+    if (unit->customName == name) {
+        return Done();
     }
     unit->customName = name;
     return Changed(groupId);
@@ -262,10 +297,13 @@ RosterEdits::Result RosterEdits::RenameUnit(const std::string& groupId, int unit
 RosterEdits::Result RosterEdits::SetUnitNumber(const std::string& groupId, int unitIndex,
                                                const std::string& number)
 {
-    CombatGroup* group = FindGroup(roster, groupId);
+    CombatGroup* group = roster.FindGroupById(groupId);
     Unit* unit = group != nullptr ? UnitAt(*group, unitIndex) : nullptr;
     if (unit == nullptr) {
         return {};
+    }
+    if (unit->number == number) {
+        return Done();
     }
     unit->number = number;
     return Changed(groupId);
@@ -273,9 +311,12 @@ RosterEdits::Result RosterEdits::SetUnitNumber(const std::string& groupId, int u
 
 RosterEdits::Result RosterEdits::SetCollapsed(const std::string& groupId, bool collapsed)
 {
-    CombatGroup* group = FindGroup(roster, groupId);
+    CombatGroup* group = roster.FindGroupById(groupId);
     if (group == nullptr) {
         return {};
+    }
+    if (group->collapsed == collapsed) {
+        return Done();
     }
     group->collapsed = collapsed;
     return Changed(groupId);
@@ -284,39 +325,31 @@ RosterEdits::Result RosterEdits::SetCollapsed(const std::string& groupId, bool c
 RosterEdits::Result RosterEdits::SetRosterName(const std::string& name)
 {
     roster.name = name;
-    Result result;
-    result.ok = true;
-    return result;
+    return Done();
 }
 
 RosterEdits::Result RosterEdits::SetDescription(const std::string& description)
 {
     roster.description = description;
-    Result result;
-    result.ok = true;
-    return result;
-}
-
-RosterEdits::Result RosterEdits::SetExtensionsAndTags(const std::set<std::string>& extensions,
-                                                      const std::set<std::string>& tags)
-{
-    roster.extensions = extensions;
-    roster.tags = tags;
-    Result result;
-    result.ok = true;
-    return result;
+    return Done();
 }
 
 RosterEdits::Result RosterEdits::SetTVLimit(int tvLimit)
 {
+    if (tvLimit == roster.GetTVLimit()) {
+        return Done();
+    }
     roster.SetTVLimit(tvLimit);
-    return RejudgeAll();
+    return judgingDeferred ? Done() : RejudgeAll();
 }
 
 RosterEdits::Result RosterEdits::SetPL(int pl)
 {
+    if (pl == roster.pl) {
+        return Done();
+    }
     roster.pl = pl;
-    return RejudgeAll();
+    return judgingDeferred ? Done() : RejudgeAll();
 }
 
 RosterEdits::Result RosterEdits::ApplySetup(const RosterSetup& setup, VHXMLTranslator& reader)
@@ -352,14 +385,15 @@ RosterEdits::Result RosterEdits::ApplySetup(const RosterSetup& setup, VHXMLTrans
     // leaves the roster as it was.
     Roster changed = roster;
     RosterEdits edits(changed);
+    edits.judgingDeferred = true;
     result.setupChanged = true;
     if (renamed) {
         edits.SetRosterName(setup.name);
     }
+    edits.SetTVLimit(setup.tvLimit);
+    edits.SetPL(setup.pl);
     if (rebuild) {
         // The rebuild chooses every option again under the new limits.
-        changed.SetTVLimit(setup.tvLimit);
-        changed.pl = setup.pl;
         RosterRebuild::Result rebuilt =
             RosterRebuild::OnFieldGuide(changed, fieldGuide, setup.extensions, tags);
         result.groupListChanged = true;
@@ -370,13 +404,12 @@ RosterEdits::Result RosterEdits::ApplySetup(const RosterSetup& setup, VHXMLTrans
         result.dropped = std::move(rebuilt.dropped);
         result.warnings = std::move(rebuilt.warnings);
     } else if (limitsChanged) {
-        // Both limits are in place before the groups are judged, so that each is judged once, under both.
-        changed.SetTVLimit(setup.tvLimit);
-        const Result judged = edits.SetPL(setup.pl);
-        result.changedGroups = judged.changedGroups;
+        // Both limits are in place: each group is judged once, under both.
+        Result judged = edits.RejudgeAll();
+        result.changedGroups = std::move(judged.changedGroups);
         result.fieldGuideChanged = judged.fieldGuideChanged;
-        result.dropped = judged.dropped;
-        result.warnings = judged.warnings;
+        result.dropped = std::move(judged.dropped);
+        result.warnings = std::move(judged.warnings);
     }
     roster = std::move(changed);
     return result;

@@ -4,7 +4,6 @@
 #include "roster/DroppedOption.h"
 
 #include <cstddef>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,8 @@ public:
     struct Result {
         // False when the edit named no group, unit or option of the roster; nothing changed then.
         bool ok = false;
-        // The groups whose contents changed, by id.
+        // The groups whose contents changed, by id. None when the edit left the roster as it was: a tick
+        // the rules refuse, a name or a switch given the value it had.
         std::vector<std::string> changedGroups;
         // Groups were added, removed or moved: the list of rows is to be made again.
         bool groupListChanged = false;
@@ -38,8 +38,9 @@ public:
         // For a set-up: the roster's own values changed (its name, limits, extensions or tags); false
         // when the set-up was the roster's own.
         bool setupChanged = false;
-        // What the player is told of the edit: one sentence for each chosen option dropped and, for a
-        // set-up, each group the rebuild removed, in roster order.
+        // What the player is told of the edit: for choosing an option the rules refuse, that it cannot be
+        // taken now; one sentence for each chosen option dropped and, for a set-up, each group the rebuild
+        // removed, in roster order.
         std::vector<std::string> warnings;
         // For a refused set-up: why, with what the data reader reported on the way.
         std::vector<VHLoadEntry> reasons;
@@ -48,7 +49,8 @@ public:
     explicit RosterEdits(Roster& roster) : roster(roster) {}
 
     // Chooses or clears the option at optionIndex of the group's available options, for the unit at
-    // unitIndex or for the group itself when unitIndex is negative, then rebuilds the group.
+    // unitIndex or for the group itself when unitIndex is negative, then rebuilds the group. An option
+    // the rules refuse is not taken, and the group stays as it was unless the rebuild let other choices go.
     Result SetOptionChosen(const std::string& groupId, int unitIndex, int optionIndex, bool chosen);
     // The user's veteran switch and the army-command switch of a group; each rebuilds the group.
     Result SetVeteran(const std::string& groupId, bool veteran);
@@ -64,17 +66,15 @@ public:
     // Rebuilds every group in display order, as after a change of the TV limit or the PL.
     Result RejudgeAll();
 
-    // Plain texts and switches: no rebuild.
+    // Plain texts and switches: no rebuild. The value the group or unit has already changes nothing.
     Result RenameGroup(const std::string& groupId, const std::string& name);
     Result RenameUnit(const std::string& groupId, int unitIndex, const std::string& name);
     Result SetUnitNumber(const std::string& groupId, int unitIndex, const std::string& number);
     Result SetCollapsed(const std::string& groupId, bool collapsed);
-    // The roster's own texts and, as the properties dialog changes them for a roster it edits, its
-    // extensions and tags (no group is rebuilt; RosterRebuild builds the roster on them anew).
+    // The roster's own texts.
     Result SetRosterName(const std::string& name);
     Result SetDescription(const std::string& description);
-    Result SetExtensionsAndTags(const std::set<std::string>& extensions, const std::set<std::string>& tags);
-    // The TV limit and the PL re-judge every group.
+    // The TV limit and the PL re-judge every group; the value the roster has already changes nothing.
     Result SetTVLimit(int tvLimit);
     Result SetPL(int pl);
     // Gives the roster the set-up. Its army stays: a set-up naming another rule set or field guide is
@@ -96,7 +96,14 @@ public:
     static std::vector<std::string> Describe(const Roster& roster, const std::vector<DroppedOption>& dropped);
 
 private:
-    Roster& roster;
+    // What the player chose in a group, taken before an edit (defined with the edits).
+    struct Choices;
 
-    Result Rebuilt(std::size_t groupIndex);
+    Roster& roster;
+    // Set while a set-up gives the roster its limits: the limit setters store their value and leave the
+    // judging to the set-up, so that each group is judged once, under both limits.
+    bool judgingDeferred = false;
+
+    // Rebuilds the group and says what changed against the choices it held before the edit.
+    Result Rebuilt(std::size_t groupIndex, const Choices& before);
 };

@@ -20,13 +20,7 @@ OptionChoices OptionChoices::For(const Roster& roster, const std::string& groupI
                                  bool showUnavailable)
 {
     OptionChoices choices;
-    const CombatGroup* group = nullptr;
-    for (const CombatGroup& member : roster.combatGroups) {
-        if (member.id == groupId) {
-            group = &member;
-            break;
-        }
-    }
+    const CombatGroup* group = roster.FindGroupById(groupId);
     if (group == nullptr) {
         return choices;
     }

@@ -110,8 +110,10 @@ void Target::ChangeGroupDef(CombatGroup& group, Roster* roster) const
         changed = fieldGuide.FindGroupDef(group.currentDef.name, group.currentDef.army);
     if (changed == nullptr)
         return;
+    // Only a new type is news for the readers of the field guide: the option is applied again on every
+    // rebuild of the group that holds it.
     const std::string type = GetAttribute("type");
-    if (!type.empty()) {
+    if (!type.empty() && type != changed->type) {
         changed->type = type;
         fieldGuide.definitionsChanged = true;
     }

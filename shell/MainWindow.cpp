@@ -354,7 +354,6 @@ void MainWindow::applySettings()
     }
     const VHImageFolders& folders = game.imageFolders();
     options->setShowUnavailable(preferences.showUnavailableOptions());
-    options->setShowOptionCode(preferences.showOptionCode());
     grid->setImageFolders(folders);
     options->setImageFolders(folders);
     grid->setShowPictures(preferences.imageSettings() != Preferences::NoImages);

@@ -28,6 +28,13 @@ namespace {
 constexpr int kWeaponColumnWidths[] = {39, 21, 21, 50, 20, 27, 60};
 constexpr int kPanelWidth = 238;
 
+// An edit that found nothing to change, or left the roster as it was (a tick the rules refuse), is not
+// announced: the panel shows the controls the player moved again as the roster stands.
+bool leftAsItWas(const RosterEdits::Result& result)
+{
+    return !result.ok || result.changedGroups.empty();
+}
+
 } // namespace
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::make_unique<UnitPictureCache>())
@@ -272,14 +279,10 @@ void OptionsPanel::refresh()
 
 void OptionsPanel::showUnitDetails()
 {
-    const std::string shownGroupId = toModelText(groupId);
-    const Unit* unit = nullptr;
-    for (const CombatGroup& group : document->roster().combatGroups) {
-        if (group.id == shownGroupId && unitIndex < static_cast<int>(group.units.size()))
-            unit = &group.units[static_cast<std::size_t>(unitIndex)];
-    }
-    if (unit == nullptr)
+    const CombatGroup* group = document->roster().FindGroupById(toModelText(groupId));
+    if (group == nullptr || unitIndex >= static_cast<int>(group->units.size()))
         return;
+    const Unit* unit = &group->units[static_cast<std::size_t>(unitIndex)];
     const Datacard& card = unit->datacard;
     unitName->setText(fromModelText(card.GetName()));
     weaponsSummary->setText(fromModelText(OptionsPanelTexts::weaponsSummary(card)));
@@ -325,14 +328,11 @@ void OptionsPanel::showOptionCode(int optionIndex)
 {
     if (!hasContext())
         return;
-    for (const CombatGroup& group : document->roster().combatGroups) {
-        if (fromModelText(group.id) != groupId)
-            continue;
-        if (optionIndex >= 0 && optionIndex < static_cast<int>(group.availableOptions.size()))
-            optionCode->setPlainText(fromModelText(OptionsPanelTexts::optionCode(
-                group.availableOptions[static_cast<std::size_t>(optionIndex)])));
-        return;
-    }
+    const CombatGroup* group = document->roster().FindGroupById(toModelText(groupId));
+    if (group != nullptr && optionIndex >= 0 &&
+        optionIndex < static_cast<int>(group->availableOptions.size()))
+        optionCode->setPlainText(fromModelText(
+            OptionsPanelTexts::optionCode(group->availableOptions[static_cast<std::size_t>(optionIndex)])));
 }
 
 void OptionsPanel::onItemChanged(QListWidgetItem* item)
@@ -358,12 +358,11 @@ void OptionsPanel::chooseOption(int optionIndex, bool chosen)
 {
     if (!hasContext())
         return;
-    // The document reports the change of the group shown, and the panel shows it again; an edit that
-    // found nothing to change leaves the list to be shown as the roster stands.
+    // The document reports the change of the group shown, and the panel shows it again.
     const RosterEdits::Result result = document->setOptionChosen(groupId, unitIndex, optionIndex, chosen);
-    if (!result.ok)
+    if (leftAsItWas(result))
         refresh();
-    else if (chosen && result.tickTaken)
+    if (chosen && result.tickTaken)
         showOptionCode(optionIndex);
 }
 
@@ -379,7 +378,7 @@ void OptionsPanel::onVeteranClicked(bool checked)
 {
     if (updating || !hasContext())
         return;
-    if (!document->setVeteran(groupId, checked).ok)
+    if (leftAsItWas(document->setVeteran(groupId, checked)))
         refresh();
 }
 
@@ -387,7 +386,7 @@ void OptionsPanel::onArmyCommandClicked(bool checked)
 {
     if (updating || !hasContext())
         return;
-    if (!document->setArmyCommand(groupId, checked).ok)
+    if (leftAsItWas(document->setArmyCommand(groupId, checked)))
         refresh();
 }
 
@@ -395,13 +394,6 @@ void OptionsPanel::setShowUnavailable(bool show)
 {
     showUnavailable = show;
     refresh();
-}
-
-void OptionsPanel::setShowOptionCode(bool show)
-{
-    // Kept for the preference's sake only: the "Option code" page is always offered, since the
-    // preference has no control of its own and starts off.
-    showCode = show;
 }
 
 void OptionsPanel::setShowPictures(bool show)

@@ -45,8 +45,6 @@ public:
     int contextUnitIndex() const { return unitIndex; }
 
     void setShowUnavailable(bool show);
-    // The ShowOptionCode preference: stored, and deciding nothing the player could not otherwise reach.
-    void setShowOptionCode(bool show);
     void setShowPictures(bool show);
     void setImageFolders(const VHImageFolders& folders);
 
@@ -86,7 +84,6 @@ private:
     int unitIndex = -1;
     bool updating = false;
     bool showUnavailable = false;
-    bool showCode = false;
     bool showPictures = true;
     VHImageFolders imageFolders;
     std::unique_ptr<UnitPictureCache> pictures;

@@ -268,13 +268,7 @@ int RosterGrid::selectedGroupIndex() const
     const RosterSelection current = currentDocument->current();
     if (current.isEmpty())
         return -1;
-    const std::string groupId = toModelText(current.groupId);
-    const std::vector<CombatGroup>& groups = currentDocument->roster().combatGroups;
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        if (groups[index].id == groupId)
-            return static_cast<int>(index);
-    }
-    return -1;
+    return currentDocument->roster().FindGroupIndexById(toModelText(current.groupId));
 }
 
 void RosterGrid::updateActions()

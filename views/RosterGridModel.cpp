@@ -237,11 +237,7 @@ const CombatGroup* RosterGridModel::groupAt(int row) const
     if (found->groupIndex >= 0 && found->groupIndex < static_cast<int>(groups.size()) &&
         groups[static_cast<std::size_t>(found->groupIndex)].id == found->groupId)
         return &groups[static_cast<std::size_t>(found->groupIndex)];
-    for (const CombatGroup& group : groups) {
-        if (group.id == found->groupId)
-            return &group;
-    }
-    return nullptr;
+    return document->roster().FindGroupById(found->groupId);
 }
 
 const Unit* RosterGridModel::unitAt(int row) const

@@ -6,6 +6,7 @@
 #include "AppTestSupport.h"
 #include "document/RosterDocument.h"
 #include "model/Roster.h"
+#include "roster/RosterSetup.h"
 #include "views/CategoryButtonList.h"
 
 #include <QLabel>
@@ -32,6 +33,14 @@ GroupDef definition(const std::string& name, const std::string& type, const std:
     result.army = army;
     result.tv = 100;
     return result;
+}
+
+// The roster's own set-up with the changes made by change, given to the document.
+template <typename Change> bool setUp(RosterDocument& document, const Change& change)
+{
+    RosterSetup setup = RosterSetup::Of(document.roster());
+    change(setup);
+    return document.applySetup(setup, AppTestSupport::bundledReader()).ok;
 }
 
 QStringList rootCaptions(const QTreeWidget* tree)
@@ -134,9 +143,7 @@ void GroupDefBrowserTest::onlyThePlChangedRecaptions()
     GroupDefBrowser browser;
     browser.setDocument(document.get());
     browser.tree()->topLevelItem(1)->setExpanded(true);
-    Roster changed = document->roster();
-    changed.pl = 1;
-    document->replaceRoster(changed);
+    QVERIFY(setUp(*document, [](RosterSetup& setup) { setup.pl = 1; }));
     QCOMPARE(rootCaptions(browser.tree()).first(), limitCaption("Core (", cgtCore, 1));
     QCOMPARE(browser.flatView()->categoryCaption(3), limitCaption("Elite (", cgtElite, 1));
     // The same definitions: the tree is not made anew.
@@ -166,12 +173,13 @@ void GroupDefBrowserTest::theSameRosterAgainKeepsTheTree()
     browser.clickDefinition(0);
     QCOMPARE(added.count(), 1);
 
-    // A field guide whose definitions changed is shown anew, and stays so when the roster is handed over.
-    Roster changed = document->roster();
-    changed.fieldGuide.groupDefs.pop_back();
-    document->replaceRoster(changed);
+    // A field guide whose definitions changed is shown anew, and stays so when the roster is handed over:
+    // without its extension the field guide has no Relic Brakk Lance.
+    const std::size_t definitionCount = document->roster().fieldGuide.groupDefs.size();
+    QVERIFY(setUp(*document, [](RosterSetup& setup) { setup.extensions.clear(); }));
+    QCOMPARE(document->roster().fieldGuide.groupDefs.size(), definitionCount - 1);
     browser.setDocument(document.get());
-    QCOMPARE(definitionItem(tree, static_cast<int>(changed.fieldGuide.groupDefs.size())), nullptr);
+    QCOMPARE(definitionItem(tree, static_cast<int>(definitionCount - 1)), nullptr);
     QVERIFY(definitionItem(tree, 0) != nullptr);
 
     // Another roster is shown anew.
@@ -179,7 +187,7 @@ void GroupDefBrowserTest::theSameRosterAgainKeepsTheTree()
     tree->topLevelItem(1)->setExpanded(true);
     browser.setDocument(other.get());
     QVERIFY(!tree->topLevelItem(1)->isExpanded());
-    QVERIFY(definitionItem(tree, static_cast<int>(changed.fieldGuide.groupDefs.size())) != nullptr);
+    QVERIFY(definitionItem(tree, static_cast<int>(definitionCount - 1)) != nullptr);
 }
 
 void GroupDefBrowserTest::otherTypesShareACategoryInBothViews()
@@ -279,16 +287,26 @@ void GroupDefBrowserTest::addsFromTheCurrentFieldGuide()
     GroupDefBrowser browser;
     browser.setDocument(document.get());
     QSignalSpy added(&browser, &GroupDefBrowser::addGroupRequested);
-    browser.clickDefinition(0);
-    // An option of the roster changed the definition since it was previewed: same name, one unit more.
-    Roster changed = document->roster();
-    GroupDef& definition = changed.fieldGuide.groupDefs[0];
-    definition.units.push_back(definition.units.front());
-    const std::size_t unitCount = definition.units.size();
-    document->replaceRoster(changed);
-    browser.clickDefinition(0);
+    const auto scouts = [&document] {
+        const std::vector<GroupDef>& definitions = document->roster().fieldGuide.groupDefs;
+        for (std::size_t index = 0; index < definitions.size(); ++index) {
+            if (definitions[index].name == "Ember Scouts")
+                return static_cast<int>(index);
+        }
+        return -1;
+    };
+    QVERIFY(scouts() >= 0);
+    browser.clickDefinition(scouts());
+    QCOMPARE(added.count(), 0);
+    // The roster took the Ember oath since the definition was previewed: same name, now a Core group,
+    // previewed anew before it is added.
+    QVERIFY(setUp(*document, [](RosterSetup& setup) { setup.rosterOption = "Ember"; }));
+    browser.clickDefinition(scouts());
+    QCOMPARE(added.count(), 0);
+    browser.clickDefinition(scouts());
     QCOMPARE(added.count(), 1);
-    QCOMPARE(added.at(0).at(0).value<GroupDef>().units.size(), unitCount);
+    QCOMPARE(added.at(0).at(0).value<GroupDef>().name, std::string("Ember Scouts"));
+    QCOMPARE(added.at(0).at(0).value<GroupDef>().type, std::string("Core"));
 }
 
 void GroupDefBrowserTest::treeMenuExpandsClosesAndAutoExpands()

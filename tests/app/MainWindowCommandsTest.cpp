@@ -8,6 +8,7 @@
 #include "files/RosterLinkWriter.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
+#include "roster/RosterSetup.h"
 #include "shell/DataFilesDialog.h"
 #include "shell/ForumExportDialog.h"
 #include "shell/RosterPropertiesDialog.h"
@@ -44,6 +45,30 @@ namespace {
 const QString legalRoster = QStringLiteral("e2e/legal-ac-cl/roster.vhr");
 const QString unledRoster = QStringLiteral("e2e/army-command-none/roster.vhr");
 
+// The document's own set-up with the changes made by change, given to it as the properties dialog does.
+template <typename Change> bool setUp(MainWindow& window, RosterDocument& document, const Change& change)
+{
+    RosterSetup setup = RosterSetup::Of(document.roster());
+    change(setup);
+    return document.applySetup(setup, window.gameData().reader()).ok;
+}
+
+// Copies the text file, changed by change, into the folder; the copy's path, empty when it failed.
+template <typename Change>
+QString copyChanged(const QString& source, const QTemporaryDir& folder, const QString& name,
+                    const Change& change)
+{
+    QFile original(source);
+    if (!original.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(original.readAll());
+    change(text);
+    QFile copy(folder.filePath(name));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text.toUtf8()) < 0)
+        return QString();
+    return copy.fileName();
+}
+
 } // namespace
 
 class MainWindowCommandsTest : public QObject {
@@ -53,6 +78,8 @@ private slots:
     void closeAnsweredNoKeepsEverything();
     void closingAModifiedRosterSaysItHasUnsavedChanges_data();
     void closingAModifiedRosterSaysItHasUnsavedChanges();
+    void aTickTheRulesRefuseIsNoChange_data();
+    void aTickTheRulesRefuseIsNoChange();
     void noRosterClearsTheInformationPanel();
     void exitAsksOnlyWithUnsavedChanges_data();
     void exitAsksOnlyWithUnsavedChanges();
@@ -169,6 +196,69 @@ void MainWindowCommandsTest::closingAModifiedRosterSaysItHasUnsavedChanges()
         QCOMPARE(window.currentDocument()->roster().description, std::string("Hold the ridge"));
         QVERIFY(window.currentDocument()->isModified());
     }
+}
+
+void MainWindowCommandsTest::aTickTheRulesRefuseIsNoChange_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("groupIndex");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a group over the Ember oath's size")
+        << QStringLiteral("restriction-cl-ember-group-size") << 2
+        << QStringLiteral(
+               "Option \"Hold the Line\" of combat group \"Concord Pioneer Cadre\" cannot be taken now.");
+    QTest::newRow("a veteran group with too many Cindermauls")
+        << QStringLiteral("restriction-cl-veteran-cindermauls") << 5
+        << QStringLiteral(
+               "Option \"Hold the Line\" of combat group \"Cindermaul Breakers\" cannot be taken now.");
+    QTest::newRow("a Breakers group over its size")
+        << QStringLiteral("restriction-fh-breakers-size") << 2
+        << QStringLiteral(
+               "Option \"Hold the Line\" of combat group \"Cindermaul Breakers\" cannot be taken now.");
+}
+
+// The player ticks an option that the rebuild after the tick refuses: the option is not taken, they are
+// told so, and the roster, saved as it was, closes without a word about unsaved changes.
+void MainWindowCommandsTest::aTickTheRulesRefuseIsNoChange()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, groupIndex);
+    QFETCH(QString, message);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(QStringLiteral("e2e/%1/roster.vhr").arg(fixture));
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    QVERIFY(document != nullptr);
+    const RosterSelection group{
+        QString::fromStdString(document->roster().combatGroups[static_cast<std::size_t>(groupIndex)].id), -1};
+    QTableView* view = window.rosterGrid()->view();
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {},
+        view->visualRect(view->model()->index(window.rosterGrid()->model()->rowOf(group), 1)).center());
+    QCOMPARE(document->current(), group);
+    QListWidget* options = window.optionsPanel()->optionList();
+    const QList<QListWidgetItem*> found =
+        options->findItems(QStringLiteral("+10 Hold the Line"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QVERIFY(found.front()->flags() & Qt::ItemIsEnabled);
+    const int tvBefore = document->roster().GetTotalTV();
+
+    found.front()->setCheckState(Qt::Checked);
+    QTRY_COMPARE(harness.prompts.log.size(), 1);
+    QVERIFY(!document->isModified());
+    QCOMPARE(harness.prompts.log, QStringList{message});
+    QCOMPARE(document->roster().GetTotalTV(), tvBefore);
+    const QList<QListWidgetItem*> shown =
+        options->findItems(QStringLiteral("+10 Hold the Line"), Qt::MatchExactly);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front()->checkState(), Qt::Unchecked);
+
+    harness.prompts.answers.enqueue(true);
+    window.closeRosterAction()->trigger();
+    QCOMPARE(harness.prompts.log.last(),
+             QStringLiteral("Really remove '%1' (%2) ?")
+                 .arg(fixture, QString::fromStdString(document->roster().fieldGuide.code)));
 }
 
 void MainWindowCommandsTest::noRosterClearsTheInformationPanel()
@@ -456,9 +546,8 @@ void MainWindowCommandsTest::numbersAreShownSigned()
     MainWindowHarness harness;
     QVERIFY(harness.start());
     harness.openFixture(legalRoster);
-    Roster changed = harness.window->currentDocument()->roster();
-    changed.tvLimit = -250;
-    harness.window->currentDocument()->replaceRoster(changed);
+    QVERIFY(setUp(*harness.window, *harness.window->currentDocument(),
+                  [](RosterSetup& setup) { setup.tvLimit = -250; }));
     QCOMPARE(harness.window->infoPanel()->total(QStringLiteral("Threat Value")), QStringLiteral("888/-250"));
 }
 
@@ -543,24 +632,25 @@ void MainWindowCommandsTest::propertiesOkWithoutAChangeChangesNothing()
     QFETCH(bool, withRosterOption);
     MainWindowHarness harness;
     QVERIFY(harness.start());
-    harness.openFixture(legalRoster);
+    // The same roster in a file that names no tag of its field guide.
+    QTemporaryDir folder;
+    const QString untagged = copyChanged(
+        AppTestSupport::fixturePath(legalRoster), folder, QStringLiteral("untagged.vhr"), [](QString& text) {
+            text.remove(QRegularExpression(QStringLiteral("<tags>.*</tags>"),
+                                           QRegularExpression::DotMatchesEverythingOption));
+        });
+    QVERIFY(!untagged.isEmpty());
     MainWindow& window = *harness.window;
+    QVERIFY(window.openRosterFile(withRosterOption ? AppTestSupport::fixturePath(legalRoster) : untagged));
     RosterDocument* document = window.currentDocument();
-    if (!withRosterOption) {
-        Roster withoutOption = document->roster();
-        withoutOption.tags.clear();
-        document->replaceRoster(withoutOption);
-        document->setModified(false);
-    }
+    QCOMPARE(document->roster().tags.empty(), !withRosterOption);
     const Roster before = document->roster();
     QSignalSpy groupsReset(document, &RosterDocument::groupsReset);
-    QSignalSpy modified(document, &RosterDocument::modifiedChanged);
 
     AppTestSupport::whenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     window.propertiesAction()->trigger();
 
     QVERIFY(!document->isModified());
-    QCOMPARE(modified.count(), 0);
     QCOMPARE(groupsReset.count(), 0);
     QCOMPARE(document->roster().tags, before.tags);
     QCOMPARE(RosterLinkWriter::Write(document->roster(), false), RosterLinkWriter::Write(before, false));
@@ -607,15 +697,24 @@ void MainWindowCommandsTest::propertiesTheDataCannotBuildKeepTheDialogOpen()
     harness.openFixture(legalRoster);
     MainWindow& window = *harness.window;
     RosterDocument* document = window.currentDocument();
-    // A roster of a field guide the data set no longer holds.
-    Roster retired = document->roster();
-    retired.fieldGuide.code = "AC-XX";
-    document->replaceRoster(retired);
-    document->setModified(false);
     const std::string linkBefore = RosterLinkWriter::Write(document->roster(), false);
+    // The data folder loses the roster's field guide while the dialog is open.
+    QTemporaryDir retired;
+    QVERIFY(QDir().mkpath(retired.filePath(QStringLiteral("datacards"))));
+    QVERIFY(!copyChanged(AppTestSupport::gameDataDir() + QStringLiteral("/xml/rulesets.xml"), retired,
+                         QStringLiteral("rulesets.xml"),
+                         [](QString& text) {
+                             text.replace(QStringLiteral("\"AC-CL\""), QStringLiteral("\"AC-XX\""));
+                         })
+                 .isEmpty());
+    for (const char* name : {"weapons.xml", "perks.xml"})
+        QVERIFY(QFile::copy(AppTestSupport::gameDataDir() + QStringLiteral("/xml/") + QLatin1String(name),
+                            retired.filePath(QLatin1String(name))));
+    VHXMLTranslator& reader = window.gameData().reader();
 
     bool stayedOpen = false;
-    AppTestSupport::whenModalShown([&stayedOpen](QWidget* dialog) {
+    AppTestSupport::whenModalShown([&stayedOpen, &reader, &retired](QWidget* dialog) {
+        reader.SetDataPath((retired.path() + QLatin1Char('/')).toStdString());
         dialog->findChild<QListWidget*>(QStringLiteral("extensionList"))
             ->findItems(QStringLiteral("Night Engagements"), Qt::MatchExactly)
             .front()
@@ -658,10 +757,10 @@ void MainWindowCommandsTest::copyLinkOfARosterNoLinkHoldsSaysWhy()
     QVERIFY(harness.start());
     harness.openFixture(legalRoster);
     RosterDocument* document = harness.window->currentDocument();
-    Roster changed = document->roster();
-    changed.SetTVLimit(tvLimit);
-    changed.pl = pl;
-    document->replaceRoster(changed);
+    QVERIFY(setUp(*harness.window, *document, [tvLimit, pl](RosterSetup& setup) {
+        setup.tvLimit = tvLimit;
+        setup.pl = pl;
+    }));
     harness.prompts.log.clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
 

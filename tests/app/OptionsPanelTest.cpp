@@ -8,6 +8,7 @@
 #include "EditingViews.h"
 #include "document/RosterDocument.h"
 #include "model/Roster.h"
+#include "roster/RosterSetup.h"
 #include "rules/OptionChoices.h"
 #include "views/RosterGrid.h"
 #include "views/RosterGridModel.h"
@@ -67,7 +68,6 @@ private slots:
     void clearingTheSelectionEmptiesAndDisablesEverything();
     void followsTheDocumentsSelectionAndTheGroupShown();
     void manyWeaponsAllShown();
-    void optionCodePageIsAlwaysThere_data();
     void optionCodePageIsAlwaysThere();
     void pictureOfTheUnitAndThePreference();
     void undecodablePictureIsReportedOnce();
@@ -282,8 +282,13 @@ void OptionsPanelTest::followsTheDocumentsSelectionAndTheGroupShown()
     QVERIFY(document->removeGroup(secondId).ok);
     QCOMPARE(panel.contextGroupId(), QString::fromStdString(document->roster().combatGroups[1].id));
     QCOMPARE(panel.contextUnitIndex(), -1);
-    // A roster replaced without that group shows nothing.
-    document->replaceRoster(Roster());
+    // A set-up whose rebuild takes the group shown away (the Relic Brakk Lance lives in the extension)
+    // shows nothing.
+    document->setCurrent(QString::fromStdString(document->roster().combatGroups.back().id));
+    QVERIFY(panel.hasContext());
+    RosterSetup withoutRelics = RosterSetup::Of(document->roster());
+    withoutRelics.extensions.clear();
+    QVERIFY(document->applySetup(withoutRelics, AppTestSupport::bundledReader()).ok);
     QVERIFY(!panel.hasContext());
     QCOMPARE(panel.optionList()->count(), 0);
 }
@@ -315,20 +320,11 @@ void OptionsPanelTest::manyWeaponsAllShown()
     QVERIFY(panel.weaponsLabel()->text().startsWith(QStringLiteral("W0, W1, W2 (1), W3,")));
 }
 
-void OptionsPanelTest::optionCodePageIsAlwaysThere_data()
-{
-    QTest::addColumn<bool>("showOptionCode");
-    QTest::newRow("the preference off, as it starts") << false;
-    QTest::newRow("the preference on") << true;
-}
-
 void OptionsPanelTest::optionCodePageIsAlwaysThere()
 {
-    QFETCH(bool, showOptionCode);
     auto document = openFixture();
     EditingViews views;
     OptionsPanel* panel = views.panel;
-    panel->setShowOptionCode(showOptionCode);
     views.resize(1000, 700);
     views.setDocument(document.get());
     views.show();
@@ -351,10 +347,6 @@ void OptionsPanelTest::optionCodePageIsAlwaysThere()
     const QString code = panel->optionCodeText()->toPlainText();
     QVERIFY2(code.contains(QStringLiteral("\ngrouplimits: \n")), qPrintable(code));
     QVERIFY(code.contains(QStringLiteral("\nlocallimits: \n")));
-    // Switching the preference later takes nothing away.
-    panel->setShowOptionCode(!showOptionCode);
-    QVERIFY(tabs->isTabVisible(2));
-    QCOMPARE(tabs->currentIndex(), 2);
     QVERIFY(!document->isModified());
 }
 
@@ -407,7 +399,6 @@ void OptionsPanelTest::screenshot()
     EditingViews views;
     OptionsPanel* panel = views.panel;
     panel->setImageFolders(bundledPictures());
-    panel->setShowOptionCode(true);
     views.resize(1100, 640);
     views.setDocument(document.get());
     views.selectRow(4);

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "model/GroupDef.h"
+#include "roster/RosterSetup.h"
 #include "rules/OptionChoices.h"
 
 #include <QSignalSpy>
@@ -62,7 +63,26 @@ public:
     QStringList entries;
 };
 
+// The place of the option of that text among the group's available options; -1 for none.
+int optionIndex(const CombatGroup& group, const std::string& text)
+{
+    for (std::size_t index = 0; index < group.availableOptions.size(); ++index) {
+        if (group.availableOptions[index].text == text)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 using DocumentEdit = std::function<void(RosterDocument&)>;
+
+// The roster's own set-up without its extension: the roster is rebuilt on a field guide without the
+// Relic Brakk Lance, the last group of the fixture, which goes.
+RosterSetup withoutRelics(const Roster& roster)
+{
+    RosterSetup setup = RosterSetup::Of(roster);
+    setup.extensions.clear();
+    return setup;
+}
 
 } // namespace
 
@@ -76,7 +96,8 @@ private slots:
     void editsThatNameNothingChangeNothing();
     void foldingAGroupIsNotAChange();
     void nameAndDescriptionAreChangesOnlyWhenDifferent();
-    void replacingTheRosterResetsEverything();
+    void editsThatLeaveTheRosterAsItWasAreNoChanges();
+    void aSetUpThatRebuildsResetsEverything();
     void eachEditSaysWhatChangedInOrder_data();
     void eachEditSaysWhatChangedInOrder();
     void currentIsWhatTheRosterHolds_data();
@@ -100,7 +121,6 @@ void RosterDocumentTest::editsMarkModifiedAndSayWhatChanged()
 {
     RosterDocument document(legalRoster());
     QVERIFY(!document.isModified());
-    QSignalSpy modified(&document, &RosterDocument::modifiedChanged);
     QSignalSpy groupChanged(&document, &RosterDocument::groupChanged);
     QSignalSpy groupsReset(&document, &RosterDocument::groupsReset);
     QSignalSpy totals(&document, &RosterDocument::totalsChanged);
@@ -110,7 +130,6 @@ void RosterDocumentTest::editsMarkModifiedAndSayWhatChanged()
     RosterEdits::Result renamed = document.renameGroup(firstId, QStringLiteral("Hammer"));
     QVERIFY(renamed.ok);
     QVERIFY(document.isModified());
-    QCOMPARE(modified.size(), 1);
     QCOMPARE(groupChanged.size(), 1);
     QCOMPARE(groupChanged.first().first().toString(), firstId);
     QCOMPARE(document.roster().combatGroups.front().customName, std::string("Hammer"));
@@ -126,14 +145,14 @@ void RosterDocumentTest::editsMarkModifiedAndSayWhatChanged()
     QVERIFY(totals.size() >= 2);
 
     document.setModified(false);
-    QCOMPARE(modified.size(), 2);
+    QVERIFY(!document.isModified());
     QVERIFY(document.removeGroup(QString::fromStdString(duplicated.newGroupId)).ok);
     QCOMPARE(document.roster().combatGroups.size(), groupCount);
     QVERIFY(document.isModified());
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first(),
              (QList<QVariant>{QString::fromStdString(duplicated.newGroupId), static_cast<int>(groupCount)}));
-    // Only a roster replaced is a reset.
+    // Only a roster set up anew is a reset.
     QCOMPARE(groupsReset.size(), 0);
 }
 
@@ -179,20 +198,64 @@ void RosterDocumentTest::nameAndDescriptionAreChangesOnlyWhenDifferent()
     QCOMPARE(document.roster().description, std::string("\xC3\x84mber\r\nline"));
 }
 
-void RosterDocumentTest::replacingTheRosterResetsEverything()
+// A name, a number or a switch given the value it has, and a tick the rules refuse, leave the roster as
+// it was: nothing to save and nothing to show again.
+void RosterDocumentTest::editsThatLeaveTheRosterAsItWasAreNoChanges()
+{
+    RosterDocument document(legalRoster());
+    const Roster& roster = document.roster();
+    const QString furnaceId = id(roster.combatGroups[0]);
+    const QString pioneersId = id(roster.combatGroups[1]);
+    const int holdTheLine = optionIndex(roster.combatGroups[1], "Hold the Line");
+    QVERIFY(holdTheLine >= 0);
+    QSignalSpy groupChanged(&document, &RosterDocument::groupChanged);
+    QSignalSpy totals(&document, &RosterDocument::totalsChanged);
+    QSignalSpy told(&document, &RosterDocument::optionsDropped);
+
+    QVERIFY(document.renameGroup(pioneersId, QString()).ok);
+    QVERIFY(document.renameUnit(pioneersId, 0, QString()).ok);
+    QVERIFY(document.setUnitNumber(pioneersId, 0, QString()).ok);
+    QVERIFY(document.setVeteran(furnaceId, true).ok);
+    QVERIFY(document.setArmyCommand(furnaceId, true).ok);
+    QVERIFY(
+        document
+            .setOptionChosen(furnaceId, 0, optionIndex(roster.combatGroups[0], "Furnace Overcharge"), true)
+            .tickTaken);
+    QVERIFY(!document.isModified());
+    QCOMPARE(groupChanged.size(), 0);
+    QCOMPARE(totals.size(), 0);
+    QCOMPARE(told.size(), 0);
+
+    // The group of two units cannot hold the line; the player is told so, of the option and its group.
+    const RosterEdits::Result refused = document.setOptionChosen(pioneersId, -1, holdTheLine, true);
+    QVERIFY(refused.ok);
+    QVERIFY(!refused.tickTaken);
+    QVERIFY(!document.isModified());
+    QCOMPARE(groupChanged.size(), 0);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toStringList(),
+             QStringList{QStringLiteral(
+                 "Option \"Hold the Line\" of combat group \"Concord Pioneer Cadre\" cannot be taken now.")});
+}
+
+void RosterDocumentTest::aSetUpThatRebuildsResetsEverything()
 {
     RosterDocument document(legalRoster());
     document.setFileName(QStringLiteral("/tmp/kept.vhr"));
     QSignalSpy groupsReset(&document, &RosterDocument::groupsReset);
     QSignalSpy fieldGuide(&document, &RosterDocument::fieldGuideChanged);
-    QSignalSpy named(&document, &RosterDocument::nameChanged);
-    document.replaceRoster(Roster());
-    QCOMPARE(document.roster().combatGroups.size(), std::size_t(0));
+    QSignalSpy told(&document, &RosterDocument::optionsDropped);
+    const RosterEdits::Result result =
+        document.applySetup(withoutRelics(document.roster()), AppTestSupport::bundledReader());
+    QVERIFY(result.ok);
+    QCOMPARE(document.roster().combatGroups.size(), std::size_t(5));
     QCOMPARE(groupsReset.size(), 1);
     QCOMPARE(fieldGuide.size(), 1);
-    QCOMPARE(named.size(), 1);
     QVERIFY(document.isModified());
     QCOMPARE(document.fileName(), QStringLiteral("/tmp/kept.vhr"));
+    // What the rebuild let go is told by the properties command, once its dialog has closed.
+    QCOMPARE(told.size(), 0);
+    QCOMPARE(result.warnings.size(), std::size_t(1));
 }
 
 void RosterDocumentTest::eachEditSaysWhatChangedInOrder_data()
@@ -243,13 +306,21 @@ void RosterDocumentTest::eachEditSaysWhatChangedInOrder_data()
         << RosterSelection{QStringLiteral("#1"), 1}
         << DocumentEdit([second](RosterDocument& document) { document.setCollapsed(second(document), true); })
         << QStringList{"changed(#1)", "current"};
-    QTest::newRow("the roster replaced")
+    QTest::newRow("a set-up that rebuilds the roster")
         << RosterSelection{QStringLiteral("#1"), 1} << DocumentEdit([](RosterDocument& document) {
-               Roster changed = document.roster();
-               changed.SetTVLimit(changed.GetTVLimit() + 50);
-               document.replaceRoster(changed);
+               document.applySetup(withoutRelics(document.roster()), AppTestSupport::bundledReader());
            })
-        << QStringList{"reset", "fieldGuide", "totals", "name"};
+        << QStringList{"reset", "fieldGuide", "totals"};
+    QTest::newRow("a set-up that renames the roster") << none << DocumentEdit([](RosterDocument& document) {
+        RosterSetup setup = RosterSetup::Of(document.roster());
+        setup.name = "Ash Host";
+        document.applySetup(setup, AppTestSupport::bundledReader());
+    }) << QStringList{"totals", "name"};
+    QTest::newRow("a group renamed to its name: nothing")
+        << none << DocumentEdit([second](RosterDocument& document) {
+               document.renameGroup(second(document), QString());
+           })
+        << QStringList();
     QTest::newRow("an edit of a group the roster lacks: nothing")
         << none << DocumentEdit([](RosterDocument& document) {
                document.setVeteran(QStringLiteral("no such group"), true);
@@ -332,12 +403,11 @@ void RosterDocumentTest::currentFollowsTheEdits_data()
                document.moveGroup(id(document.roster().combatGroups[2]), 1);
            })
         << 3;
-    QTest::newRow("a roster without groups: nothing") << 2 << DocumentEdit([](RosterDocument& document) {
-        Roster empty = document.roster();
-        empty.combatGroups.clear();
-        empty.groupsById.clear();
-        document.replaceRoster(empty);
-    }) << -1;
+    QTest::newRow("a set-up without the current group: nothing")
+        << 5 << DocumentEdit([](RosterDocument& document) {
+               document.applySetup(withoutRelics(document.roster()), AppTestSupport::bundledReader());
+           })
+        << -1;
 }
 
 void RosterDocumentTest::currentFollowsTheEdits()

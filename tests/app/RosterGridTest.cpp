@@ -10,6 +10,7 @@
 #include "document/RosterDocument.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
+#include "roster/RosterSetup.h"
 #include "rules/OptionChoices.h"
 #include "views/OptionsPanel.h"
 #include "views/RosterGridModel.h"
@@ -139,9 +140,15 @@ void applyEdit(Edit edit, RosterDocument& document)
         QVERIFY(document.renameUnit(groupId, 1, QStringLiteral("Renamed")).ok);
         return;
     case Edit::Properties: {
-        Roster changed = roster;
-        changed.SetTVLimit(roster.GetTVLimit() + 100);
-        document.replaceRoster(changed);
+        // Under the Ember oath and without the relics extension every group is built anew, some of another
+        // type, and the Relic Brakk Lance goes with its units.
+        RosterSetup setup = RosterSetup::Of(roster);
+        setup.rosterOption = "Ember";
+        setup.extensions.clear();
+        setup.tvLimit += 100;
+        const std::size_t groupCount = roster.combatGroups.size();
+        QVERIFY(document.applySetup(setup, AppTestSupport::bundledReader()).ok);
+        QCOMPARE(document.roster().combatGroups.size(), groupCount - 1);
         return;
     }
     }
@@ -795,10 +802,10 @@ void RosterGridTest::columnWidthsSurviveRebuilds()
     prompts.inputs.enqueue(QStringLiteral("Renamed"));
     grid.renameSelected();
     QCOMPARE(grid.view()->columnWidth(2), 170);
-    // A roster replaced makes every row anew; the widths stay.
-    Roster replaced = document->roster();
-    replaced.SetTVLimit(replaced.GetTVLimit() + 100);
-    document->replaceRoster(replaced);
+    // A set-up that rebuilds the roster makes every row anew; the widths stay.
+    RosterSetup setup = RosterSetup::Of(document->roster());
+    setup.extensions.clear();
+    QVERIFY(document->applySetup(setup, AppTestSupport::bundledReader()).ok);
     QCOMPARE(grid.view()->columnWidth(2), 170);
 }
 

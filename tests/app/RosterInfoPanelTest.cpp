@@ -1,11 +1,12 @@
 // The roster information panel on its own, following a document of the bundled data set: the totals and
-// messages after each edit, the title with the name, everything when the roster is replaced.
+// messages after each edit, the title with the name, everything when the roster is set up anew.
 
 #include "views/RosterInfoPanel.h"
 
 #include "AppTestSupport.h"
 #include "document/RosterDocument.h"
 #include "model/Roster.h"
+#include "roster/RosterSetup.h"
 #include "rules/OptionChoices.h"
 
 #include <QGroupBox>
@@ -52,16 +53,15 @@ void RosterInfoPanelTest::followsEveryEditOfTheDocumentShown()
     document.setName(QStringLiteral("Ash Host"));
     QVERIFY(panel.rosterBox()->title().startsWith(QStringLiteral("Ash Host ")));
 
-    // A roster replaced shows its tags, its limit and its description.
-    Roster replaced = document.roster();
-    replaced.tags = {"zeta"};
-    replaced.SetTVLimit(1000);
-    replaced.description = "Hold the ridge";
-    document.replaceRoster(replaced);
-    QVERIFY(panel.infoLabel()->text().endsWith(QStringLiteral(", zeta")));
+    // A roster set up anew shows its tags and its limit.
+    RosterSetup setup = RosterSetup::Of(document.roster());
+    setup.rosterOption = "Ember";
+    setup.tvLimit = 1000;
+    QVERIFY(document.applySetup(setup, AppTestSupport::bundledReader()).ok);
+    QVERIFY2(panel.infoLabel()->text().endsWith(QStringLiteral(", Ember")),
+             qPrintable(panel.infoLabel()->text()));
     QCOMPARE(panel.total(QStringLiteral("Threat Value")),
              QStringLiteral("%1/1000").arg(document.roster().GetTotalTV()));
-    QCOMPARE(panel.descriptionEdit()->toPlainText(), QStringLiteral("Hold the ridge"));
 }
 
 QTEST_MAIN(RosterInfoPanelTest)

@@ -80,13 +80,13 @@ const EditCase kEditCases[] = {
      [](EditsRoster& r) { return r.Choose(r.vanguard, 0, "Rivet Gun"); }, true, true, false, false, false, 1},
     {"ChoosingAnOptionTheRulesRefuseTakesNoTick",
      [](EditsRoster& r) { return r.Choose(r.vanguard, 0, "Foundry Autocannon Refit"); }, true, false, false,
-     false, false, 1},
+     false, false, 0},
     {"ChoosingAGroupOptionTakesTheTick",
      [](EditsRoster& r) { return r.Choose(r.vanguard, -1, "Hold the Line"); }, true, true, false, false,
      false, 1},
     {"ClearingAnOptionNotChosenChangesNothing",
      [](EditsRoster& r) { return r.Choose(r.vanguard, 0, "Rivet Gun", false); }, true, false, false, false,
-     false, 1},
+     false, 0},
     {"AnOptionThatRetypesADefinitionChangesTheFieldGuide",
      [](EditsRoster& r) { return r.Choose(r.command, -1, "Foundry Logistics Doctrine"); }, true, true, false,
      true, false, 1},
@@ -107,6 +107,16 @@ const EditCase kEditCases[] = {
     {"SettingArmyCommandRebuildsTheGroup",
      [](EditsRoster& r) { return r.edits.SetArmyCommand(r.kiln, true); }, true, false, false, false, false,
      1},
+    {"SettingVeteranAsItStandsChangesNothing",
+     [](EditsRoster& r) { return r.edits.SetVeteran(r.vanguard, false); }, true, false, false, false, false,
+     0},
+    {"ArmyCommandTheDefinitionRefusesChangesNothing",
+     [](EditsRoster& r) {
+         const std::string battery =
+             r.edits.AddGroup(BundledGroupDef(r.roster, "Slagline Battery")).newGroupId;
+         return r.edits.SetArmyCommand(battery, true);
+     },
+     true, false, false, false, false, 0},
     {"VeteranOfAnUnknownGroupIsRefused", [](EditsRoster& r) { return r.edits.SetVeteran("x", true); }, false,
      false, false, false, false, 0},
     {"AddingAGroupChangesTheList",
@@ -134,14 +144,30 @@ const EditCase kEditCases[] = {
      false, false, false, 3},
     {"ThePLRejudgesEveryGroup", [](EditsRoster& r) { return r.edits.SetPL(3); }, true, false, false, false,
      false, 3},
+    {"TheTVLimitItHasChangesNothing", [](EditsRoster& r) { return r.edits.SetTVLimit(750); }, true, false,
+     false, false, false, 0},
+    {"ThePLItHasChangesNothing", [](EditsRoster& r) { return r.edits.SetPL(2); }, true, false, false, false,
+     false, 0},
     {"RenamingAGroupChangesIt", [](EditsRoster& r) { return r.edits.RenameGroup(r.kiln, "Train"); }, true,
      false, false, false, false, 1},
+    {"RenamingAGroupToItsNameChangesNothing",
+     [](EditsRoster& r) {
+         r.edits.RenameGroup(r.kiln, "Train");
+         return r.edits.RenameGroup(r.kiln, "Train");
+     },
+     true, false, false, false, false, 0},
     {"RenamingAUnitChangesItsGroup", [](EditsRoster& r) { return r.edits.RenameUnit(r.kiln, 2, "Digger"); },
      true, false, false, false, false, 1},
     {"RenamingAUnitPastTheUnitsIsRefused", [](EditsRoster& r) { return r.edits.RenameUnit(r.kiln, 3, "x"); },
      false, false, false, false, false, 0},
     {"NumberingAUnitChangesItsGroup", [](EditsRoster& r) { return r.edits.SetUnitNumber(r.kiln, 0, "7"); },
      true, false, false, false, false, 1},
+    {"NumberingAUnitWithItsNumberChangesNothing",
+     [](EditsRoster& r) {
+         r.edits.SetUnitNumber(r.kiln, 0, "7");
+         return r.edits.SetUnitNumber(r.kiln, 0, "7");
+     },
+     true, false, false, false, false, 0},
     {"NumberingANegativeUnitIndexIsRefused",
      [](EditsRoster& r) { return r.edits.SetUnitNumber(r.kiln, -1, "7"); }, false, false, false, false, false,
      0},
@@ -227,9 +253,13 @@ TEST(RosterEdits, TheFieldGuideFlagStaysSetForTheDefinitionBrowser)
     ASSERT_TRUE(r.Choose(r.command, -1, "Foundry Logistics Doctrine").fieldGuideChanged);
     EXPECT_TRUE(r.roster.fieldGuide.definitionsChanged);
     EXPECT_EQ(r.roster.fieldGuide.FindGroupDef("Kiln Tractor Train", "")->type, "Core");
-    // A later edit that changes no definition says so, though the flag is still set from before.
+    // A later edit that changes no definition says so, though the flag is still set from before; so does
+    // one of the group that holds the option, whose rebuild gives the definition the type it has.
     EXPECT_FALSE(r.Choose(r.vanguard, 0, "Rivet Gun").fieldGuideChanged);
     EXPECT_TRUE(r.roster.fieldGuide.definitionsChanged);
+    const RosterEdits::Result mast = r.Choose(r.command, 0, "Command Relay Mast");
+    EXPECT_TRUE(mast.tickTaken);
+    EXPECT_FALSE(mast.fieldGuideChanged);
 }
 
 struct DropCase {
@@ -372,13 +402,10 @@ TEST(RosterEdits, TheRostersOwnValuesAreStored)
     r.edits.SetPL(4);
     EXPECT_TRUE(r.edits.SetRosterName("Ash and Iron").ok);
     EXPECT_TRUE(r.edits.SetDescription("Two lances.").ok);
-    EXPECT_TRUE(r.edits.SetExtensionsAndTags({"Night Engagements"}, {"Siege"}).ok);
     EXPECT_EQ(r.roster.GetTVLimit(), 1250);
     EXPECT_EQ(r.roster.pl, 4);
     EXPECT_EQ(r.roster.name, "Ash and Iron");
     EXPECT_EQ(r.roster.description, "Two lances.");
-    EXPECT_EQ(r.roster.extensions, std::set<std::string>{"Night Engagements"});
-    EXPECT_EQ(r.roster.tags, std::set<std::string>{"Siege"});
     EXPECT_EQ(r.roster.GetTotalTV(), tvBefore) << "the groups stay as they are";
     EXPECT_EQ(r.roster.combatGroups.size(), 3u);
 }
