@@ -47,6 +47,36 @@ std::set<std::string> SetupTags(const RosterSetup& setup, const Roster& roster)
     return roster.fieldGuide.tags.empty() ? std::set<std::string>() : roster.tags;
 }
 
+// Rebuilds the group at groupIndex of the roster's display order and answers the chosen options the
+// rebuild let go, compared by position. fieldGuideChanged is set when the rebuild changed a definition of
+// the field guide; the field guide's own flag stays set for its readers.
+std::vector<DroppedOption> RebuildGroup(Roster& roster, std::size_t groupIndex, bool& fieldGuideChanged)
+{
+    CombatGroup& group = roster.combatGroups[groupIndex];
+    const ChosenOptions before(group);
+    const bool flagBefore = roster.fieldGuide.definitionsChanged;
+    roster.fieldGuide.definitionsChanged = false;
+    group.Refresh(&roster);
+    if (roster.fieldGuide.definitionsChanged) {
+        fieldGuideChanged = true;
+    }
+    roster.fieldGuide.definitionsChanged = roster.fieldGuide.definitionsChanged || flagBefore;
+    const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
+    return before.Missing(ChosenOptions(rebuilt), rebuilt.id);
+}
+
+// The sentences that tell the player of the dropped options, naming each unit and group as the roster now
+// holds it (the option's name alone when its group is gone).
+std::vector<std::string> Describe(const Roster& roster, const std::vector<DroppedOption>& dropped)
+{
+    std::vector<std::string> sentences;
+    for (const DroppedOption& option : dropped) {
+        const CombatGroup* group = roster.FindGroupById(option.groupId);
+        sentences.push_back(group != nullptr ? option.Describe(*group) : option.optionName);
+    }
+    return sentences;
+}
+
 } // namespace
 
 // A rebuild makes a group from its definition, the roster, its switches and its chosen options, and keeps
@@ -63,43 +93,16 @@ struct RosterEdits::Choices {
     bool armyCommand;
 };
 
-std::vector<RosterEdits::DroppedOption> RosterEdits::RebuildGroup(Roster& roster, std::size_t groupIndex,
-                                                                  bool* fieldGuideChanged)
-{
-    CombatGroup& group = roster.combatGroups[groupIndex];
-    const ChosenOptions before(group);
-    const bool flagBefore = roster.fieldGuide.definitionsChanged;
-    roster.fieldGuide.definitionsChanged = false;
-    group.Refresh(&roster);
-    if (fieldGuideChanged != nullptr && roster.fieldGuide.definitionsChanged) {
-        *fieldGuideChanged = true;
-    }
-    roster.fieldGuide.definitionsChanged = roster.fieldGuide.definitionsChanged || flagBefore;
-    const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
-    return before.Missing(ChosenOptions(rebuilt), rebuilt.id);
-}
-
 RosterEdits::Result RosterEdits::Rebuilt(std::size_t groupIndex, const Choices& before)
 {
     Result result = Done();
-    result.dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
+    result.dropped = RebuildGroup(roster, groupIndex, result.fieldGuideChanged);
     const CombatGroup& rebuilt = roster.combatGroups[groupIndex];
     if (result.fieldGuideChanged || !(Choices(rebuilt) == before)) {
         result.changedGroups.push_back(rebuilt.id);
     }
     result.warnings = Describe(roster, result.dropped);
     return result;
-}
-
-std::vector<std::string> RosterEdits::Describe(const Roster& roster,
-                                               const std::vector<DroppedOption>& dropped)
-{
-    std::vector<std::string> sentences;
-    for (const DroppedOption& option : dropped) {
-        const CombatGroup* group = roster.FindGroupById(option.groupId);
-        sentences.push_back(group != nullptr ? option.Describe(*group) : option.optionName);
-    }
-    return sentences;
 }
 
 RosterEdits::Result RosterEdits::SetOptionChosen(const std::string& groupId, int unitIndex, int optionIndex,
@@ -257,7 +260,7 @@ RosterEdits::Result RosterEdits::RejudgeAll()
     // once for the whole pass.
     const RosterOptionCounts counts(roster);
     for (std::size_t groupIndex = 0; groupIndex < roster.combatGroups.size(); ++groupIndex) {
-        std::vector<DroppedOption> dropped = RebuildGroup(roster, groupIndex, &result.fieldGuideChanged);
+        std::vector<DroppedOption> dropped = RebuildGroup(roster, groupIndex, result.fieldGuideChanged);
         result.changedGroups.push_back(roster.combatGroups[groupIndex].id);
         result.dropped.insert(result.dropped.end(), std::make_move_iterator(dropped.begin()),
                               std::make_move_iterator(dropped.end()));

@@ -86,15 +86,6 @@ public:
     // Refused (ok false, the roster untouched, reasons saying why) when the field guide cannot be built.
     Result ApplySetup(const RosterSetup& setup, VHXMLTranslator& reader);
 
-    // Rebuilds the group at groupIndex of the roster's display order and answers the chosen options the
-    // rebuild let go, compared by position. fieldGuideChanged (when given) is set when the rebuild
-    // changed a definition of the field guide; the field guide's own flag stays set for its readers.
-    static std::vector<DroppedOption> RebuildGroup(Roster& roster, std::size_t groupIndex,
-                                                   bool* fieldGuideChanged = nullptr);
-    // The sentences that tell the player of the dropped options, naming each unit and group as the
-    // roster now holds it (the option's name alone when its group is gone).
-    static std::vector<std::string> Describe(const Roster& roster, const std::vector<DroppedOption>& dropped);
-
 private:
     // What the player chose in a group, taken before an edit (defined with the edits).
     struct Choices;
