@@ -303,10 +303,12 @@ void RosterGridPaintingTest::everyWeaponOfAFoundryHostUnitWithOneOptionShows()
     const int width = grid.view()->columnWidth(columnOf(*grid.model(), Key::Weapons));
     const int room = textRoom(grid, Key::Weapons);
     int fourWeapons = 0;
-    // Every doctrine, both extensions of the Foundry Host, at the PL that offers every option.
+    // Every doctrine, with no extension and with each alone, at the PL that offers every option.
+    std::vector<std::set<std::string>> extensionChoices = {{}};
+    for (const std::string& extension : AppTestSupport::bundledReader().GetExtensionNames("Ironclash"))
+        extensionChoices.push_back({extension});
     for (const std::string rosterOption : {"", "Standard", "Siege"}) {
-        for (const std::set<std::string>& extensions :
-             std::vector<std::set<std::string>>{{}, {"Foundry Prototypes"}, {"Relics of the First War"}}) {
+        for (const std::set<std::string>& extensions : extensionChoices) {
             const Roster host = foundryHost(4, rosterOption, extensions);
             for (const GroupDef& definition : host.fieldGuide.groupDefs) {
                 Roster bare = host;
