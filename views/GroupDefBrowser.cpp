@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -121,11 +122,18 @@ GroupDefBrowser::GroupDefBrowser(QWidget* parent) : QWidget(parent)
     previewLabel->setWordWrap(true);
     previewLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previewLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A definition with many units runs longer than the pane: its lines scroll under the caption.
+    auto* previewScroll = new QScrollArea;
+    previewScroll->setObjectName(QStringLiteral("previewScroll"));
+    previewScroll->setFrameShape(QFrame::NoFrame);
+    previewScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewScroll->setWidgetResizable(true);
+    previewScroll->setWidget(previewLabel);
     auto* previewPane = new QWidget;
     auto* previewLayout = new QVBoxLayout(previewPane);
     previewLayout->setContentsMargins(6, 4, 6, 4);
     previewLayout->addWidget(previewCaption);
-    previewLayout->addWidget(previewLabel, 1);
+    previewLayout->addWidget(previewScroll, 1);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setChildrenCollapsible(false);

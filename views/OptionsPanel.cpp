@@ -4,6 +4,7 @@
 #include "document/RosterDocument.h"
 #include "document/VornhaldDebug.h"
 #include "rules/OptionChoices.h"
+#include "views/ColumnWidths.h"
 #include "views/FontScale.h"
 #include "views/OptionsPanelTexts.h"
 #include "views/UnitPictureCache.h"
@@ -24,9 +25,12 @@
 namespace {
 
 // Columns 0 to 6 of the weapons table, and the panel's width, as laid out for the small font
-// (FontScale); the rounds column takes the rest.
+// (FontScale); the rounds column takes the rest. Once shown, the columns take what their texts need.
 constexpr int kWeaponColumnWidths[] = {39, 21, 21, 50, 20, 27, 60};
 constexpr int kPanelWidth = 238;
+// The weapons table's columns of free texts: a row's hint shows them whole.
+constexpr int kNameColumn = 0;
+constexpr int kTraitsColumn = 6;
 
 // An edit that found nothing to change, or left the roster as it was (a tick the rules refuse), is not
 // announced: the panel shows the controls the player moved again as the roster stands.
@@ -120,6 +124,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     tabs->addTab(QStringLiteral("Option code"));
     connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
     picture->installEventFilter(this);
+    weapons->viewport()->installEventFilter(this);
 
     auto* switches = new QHBoxLayout;
     switches->addWidget(veteran);
@@ -305,9 +310,25 @@ void OptionsPanel::showUnitDetails()
                 weapons->item(row, column)->setToolTip(tip.join(QLatin1Char(',')));
         }
         shownWeaponRows = std::move(rows);
+        fitWeaponColumns();
     }
     shownPictureFile = fromModelText(card.GetImageFile());
     showPicture();
+}
+
+void OptionsPanel::fitWeaponColumns()
+{
+    QHeaderView* header = weapons->horizontalHeader();
+    const QAbstractItemView* view = weapons;
+    std::vector<ColumnWidths::Column> columns;
+    for (int column = 0; column < weapons->columnCount(); ++column) {
+        const int caption = header->sectionSizeHint(column);
+        const bool freeText = column == kNameColumn || column == kTraitsColumn;
+        columns.push_back({qMax(caption, view->sizeHintForColumn(column)), freeText, caption});
+    }
+    const std::vector<int> widths = ColumnWidths::fit(columns, weapons->viewport()->width());
+    for (int column = 0; column < weapons->columnCount(); ++column)
+        weapons->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 void OptionsPanel::showPicture()
@@ -411,8 +432,10 @@ void OptionsPanel::setImageFolders(const VHImageFolders& folders)
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // The picture is scaled to the room its page gives it.
+    // The picture is scaled to the room its page gives it, and the weapons table's columns share theirs.
     if (watched == picture && event->type() == QEvent::Resize)
         showPicture();
+    if (watched == weapons->viewport() && event->type() == QEvent::Resize)
+        fitWeaponColumns();
     return QWidget::eventFilter(watched, event);
 }

@@ -71,6 +71,9 @@ private:
     // Every control emptied and disabled.
     void clear();
     void showPicture();
+    // Gives each column of the weapons table what its caption and texts need; when the table is too
+    // narrow for all of them, names and traits share what the other columns leave.
+    void fitWeaponColumns();
     void onItemChanged(QListWidgetItem* item);
     void onItemClicked(QListWidgetItem* item);
     void onVeteranClicked(bool checked);

@@ -26,6 +26,12 @@ enum class RosterGridColumnKey : int {
 
 // The unit picture at the right end of a skills cell, square.
 constexpr int kUnitPictureSize = 48;
+// A unit cell's text starts this far in from the cell's left edge.
+constexpr int kUnitTextIndent = 3;
+
+// The pixels at the right end of a unit cell that its lines leave free: the picture and a gap before it
+// in the skills column, nothing elsewhere. Lines are packed for, and cut at, the rest of the cell.
+int unitPictureRoom(RosterGridColumnKey key);
 
 // One column of the roster grid: what it shows, its two header lines and its width in pixels.
 struct RosterGridColumn {
@@ -43,8 +49,9 @@ public:
     RosterGridColumns();
 
     // Widens the columns for the font the grid draws with: each width grows with the font (FontScale), and
-    // becomes wide enough to show the widest texts its cells hold (a numbered commander, the four stats
-    // beside the picture, size and actions, armor and damage) whole.
+    // becomes wide enough to show the widest texts its cells hold on a line of their own whole (a
+    // numbered commander; the skills, stats and sections of the bundled data left of the picture; size
+    // and actions; armor and damage; the weapon mounts of the bundled data).
     void fitToFont(const FontScale::Measure& measure);
 
     int count() const { return static_cast<int>(columns.size()); }

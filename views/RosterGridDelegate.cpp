@@ -5,11 +5,12 @@
 #include "views/RosterGridModel.h"
 #include "views/UnitPictureCache.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
 
-constexpr int kIndent = 3;
+constexpr int kIndent = kUnitTextIndent;
 constexpr int kTitleLeft = 19;
 constexpr int kOptionsGap = 7;
 
@@ -86,15 +87,24 @@ void RosterGridDelegate::drawLine(QPainter* painter, const QRect& rect, const QS
 {
     if (text.isEmpty() || rect.width() <= 0)
         return;
-    const QStaticText& line = texts.line(text, baseFont, style);
-    const QSizeF size = line.size();
-    painter->setFont(texts.font(baseFont, style));
-    const bool spills = size.width() > rect.width() || size.height() > rect.height();
+    const QFont font = texts.font(baseFont, style);
+    const QStaticText* line = &texts.line(text, baseFont, style);
+    if (line->size().width() > rect.width()) {
+        // A line too long for its room ends in "…" where the room ends, instead of running on under what
+        // lies beyond (the picture, the next cell).
+        const QString elided = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+        if (elided.isEmpty())
+            return;
+        line = &texts.line(elided, baseFont, style);
+    }
+    const QSizeF size = line->size();
+    painter->setFont(font);
+    const bool spills = size.height() > rect.height();
     if (spills) {
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
     }
-    painter->drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - size.height()) / 2), line);
+    painter->drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - size.height()) / 2), *line);
     if (spills)
         painter->restore();
 }
@@ -111,9 +121,9 @@ void RosterGridDelegate::paintUnit(QPainter* painter, const QStyleOptionViewItem
     painter->setClipRect(rect);
     painter->setPen(option.palette.color(QPalette::Text));
     const int bandHeight = rect.height() / 3;
+    const int textWidth = rect.width() - kIndent - index.data(RosterGridModel::PictureRoomRole).toInt();
     for (int line = 0; line < lines.size() && line < 3; ++line) {
-        const QRect band(rect.left() + kIndent, rect.top() + line * bandHeight, rect.width() - kIndent,
-                         bandHeight);
+        const QRect band(rect.left() + kIndent, rect.top() + line * bandHeight, textWidth, bandHeight);
         drawLine(painter, band, lines[line], option.font,
                  line > 0 && italicLines ? StaticTextCache::Italic : StaticTextCache::Plain);
     }

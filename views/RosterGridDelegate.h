@@ -8,8 +8,8 @@ class UnitPictureCache;
 
 // Paints the roster grid's cells from the model's texts: a group row as one line across the grid
 // (expander sign, bold title, italic chosen options), a unit cell as three lines in bands of equal
-// height, with the unit's picture at the right end of the skills cell. Between paints it keeps only the
-// lines it has laid out.
+// height, with the unit's picture at the right end of the skills cell, left clear of text. Between paints
+// it keeps only the lines it has laid out.
 class RosterGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ private:
     void paintGroup(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintUnit(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // One line, left-aligned and centred from top to bottom in the rectangle, as QPainter::drawText
-    // places a single line; cut at the rectangle.
+    // places a single line; a line wider than the rectangle ends in "…" at its right edge.
     void drawLine(QPainter* painter, const QRect& rect, const QString& text, const QFont& baseFont,
                   StaticTextCache::Style style) const;
 

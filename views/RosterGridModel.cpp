@@ -332,6 +332,8 @@ QVariant RosterGridModel::unitData(int row, int column, int role) const
         return columnTable.keyAt(column) == static_cast<int>(RosterGridColumnKey::Skills)
                    ? fromModelText(unit->datacard.GetImageFile())
                    : QVariant();
+    case PictureRoomRole:
+        return unitPictureRoom(static_cast<RosterGridColumnKey>(columnTable.keyAt(column)));
     case LinesRole:
     case ItalicLinesRole:
     case Qt::DisplayRole:

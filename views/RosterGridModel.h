@@ -39,6 +39,8 @@ public:
         ItalicLinesRole,
         // Skills cells: the card's picture file name.
         PictureFileRole,
+        // Unit cells: the pixels at the cell's right end that its lines leave to the picture.
+        PictureRoomRole,
     };
 
     // Rows are 20 pixels for a group and 48 for a unit, three bands of 16 pixels.

@@ -184,7 +184,9 @@ UnitCell unitCell(int columnKey, const CombatGroup& group, const Unit& unit, con
     const UnitItems items = unitItems(columnKey, group, unit);
     UnitCell cell;
     std::vector<std::string> lines(items.hasTitle ? kLineCount - 1 : kLineCount);
-    fitItemsIntoLines(items.items, lines, measure, width);
+    // The picture covers the right end of a skills cell: its lines share the room left of it.
+    fitItemsIntoLines(items.items, lines, measure,
+                      width - unitPictureRoom(static_cast<RosterGridColumnKey>(columnKey)));
     if (items.hasTitle) {
         lines.insert(lines.begin(), items.title);
         cell.italicLines = !unit.options.empty();

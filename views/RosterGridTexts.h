@@ -44,7 +44,7 @@ void fitItemsIntoLines(const std::vector<std::string>& items, std::vector<std::s
                        const Measure& measure, int width);
 
 // A unit cell as drawn: three lines, and whether lines 2 and 3 are set in italics (the options column
-// of a unit with chosen options).
+// of a unit with chosen options). The lines of a skills cell are packed for the width left of the picture.
 struct UnitCell {
     std::vector<std::string> lines;
     bool italicLines = false;

@@ -11,6 +11,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -97,6 +100,7 @@ private slots:
     void addsFromTheCurrentFieldGuide();
     void treeMenuExpandsClosesAndAutoExpands();
     void noDocumentEmptiesBothViews();
+    void previewScrollsToItsLastUnit();
     void screenshot();
 };
 
@@ -356,6 +360,44 @@ void GroupDefBrowserTest::noDocumentEmptiesBothViews()
     QSignalSpy added(&browser, &GroupDefBrowser::addGroupRequested);
     browser.clickDefinition(0);
     QCOMPARE(added.count(), 0);
+}
+
+void GroupDefBrowserTest::previewScrollsToItsLastUnit()
+{
+    // Four units whose lines wrap in a browser as narrow as the main window's, in a low preview pane.
+    auto document = openFixture();
+    GroupDefBrowser browser;
+    browser.resize(260, 640);
+    browser.setDocument(document.get());
+    browser.tabs()->setCurrentIndex(1);
+    browser.findChild<QSplitter*>()->setSizes({560, 80});
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QPushButton* lance = nullptr;
+    for (int category = 0; category < browser.flatView()->categoryCount(); ++category) {
+        for (QPushButton* button : browser.flatView()->buttons(category)) {
+            if (button->text() == QStringLiteral("190TV Foundry Command Lance"))
+                lance = button;
+        }
+    }
+    QVERIFY(lance != nullptr);
+    QTest::mouseClick(lance, Qt::LeftButton);
+    QApplication::processEvents();
+
+    auto* text = browser.findChild<QLabel*>(QStringLiteral("previewText"));
+    QVERIFY(text->text().contains(QStringLiteral("  Gantry Spotter - ")));
+    // The text is laid out whole, however low the pane.
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(QStringLiteral("the preview is cut at %1 of %2 pixels")
+                            .arg(text->height())
+                            .arg(text->heightForWidth(text->width()))));
+    auto* scroll = browser.findChild<QScrollArea*>(QStringLiteral("previewScroll"));
+    QVERIFY(scroll != nullptr);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    // Scrolled to its end, the last unit line is in view.
+    QCOMPARE(text->mapTo(scroll->viewport(), QPoint(0, text->height())).y(), scroll->viewport()->height());
 }
 
 void GroupDefBrowserTest::screenshot()

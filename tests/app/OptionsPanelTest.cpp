@@ -15,9 +15,11 @@
 #include "views/UnitPictureCache.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -68,6 +70,8 @@ private slots:
     void clearingTheSelectionEmptiesAndDisablesEverything();
     void followsTheDocumentsSelectionAndTheGroupShown();
     void manyWeaponsAllShown();
+    void weaponsTableColumnsTakeWhatTheirTextsNeed_data();
+    void weaponsTableColumnsTakeWhatTheirTextsNeed();
     void optionCodePageIsAlwaysThere();
     void pictureOfTheUnitAndThePreference();
     void undecodablePictureIsReportedOnce();
@@ -318,6 +322,52 @@ void OptionsPanelTest::manyWeaponsAllShown()
     QCOMPARE(panel.weaponsTable()->item(1, 7)->text(), QString());
     QCOMPARE(panel.weaponsTable()->item(2, 7)->text(), QStringLiteral("o"));
     QVERIFY(panel.weaponsLabel()->text().startsWith(QStringLiteral("W0, W1, W2 (1), W3,")));
+}
+
+void OptionsPanelTest::weaponsTableColumnsTakeWhatTheirTextsNeed_data()
+{
+    QTest::addColumn<int>("panelWidth");
+    // 0: as wide as the main window makes it at first.
+    QTest::addColumn<bool>("everyColumnWhole");
+    QTest::newRow("a wide panel") << 600 << true;
+    QTest::newRow("the panel as the main window lays it out") << 0 << false;
+}
+
+void OptionsPanelTest::weaponsTableColumnsTakeWhatTheirTextsNeed()
+{
+    QFETCH(int, panelWidth);
+    QFETCH(bool, everyColumnWhole);
+    auto document = openFixture();
+    OptionsPanel panel;
+    panel.setDocument(document.get());
+    // The army commander's Cindermaul: two Cinder Projectors with three rounds, flame and blast.
+    document->setCurrent(QString::fromStdString(document->roster().combatGroups[0].id), 0);
+    panel.resize(panelWidth > 0 ? panelWidth : panel.preferredWidth(), 640);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTableWidget* table = panel.weaponsTable();
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Cinder Projector"));
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Flame, Blast"));
+    QCOMPARE(table->item(0, 7)->text(), QStringLiteral("ooo"));
+
+    // What each caption and column of cells needs, as the table measures them with its font.
+    const QAbstractItemView* view = table;
+    QHeaderView* header = table->horizontalHeader();
+    int total = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int needed = qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        const bool freeText = column == 0 || column == 6;
+        const int least = everyColumnWhole || !freeText ? needed : header->sectionSizeHint(column);
+        QVERIFY2(table->columnWidth(column) >= least,
+                 qPrintable(QStringLiteral("%1 is %2 pixels wide for %3")
+                                .arg(table->horizontalHeaderItem(column)->text())
+                                .arg(table->columnWidth(column))
+                                .arg(least)));
+        total += table->columnWidth(column);
+    }
+    // Names and traits share what the other columns leave, the table scrolls no sideways.
+    QVERIFY(total <= table->viewport()->width());
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
 }
 
 void OptionsPanelTest::optionCodePageIsAlwaysThere()

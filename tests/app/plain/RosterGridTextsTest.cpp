@@ -98,7 +98,9 @@ TEST(RosterGridColumns, FittedToAFontTheWidestCellTextsShowWhole)
             EXPECT_GE(columns.at(column)->width, layout.at(column)->width * perCharacter / 6);
         // Text starts 3 pixels into a cell; the picture covers the skills cell's right end.
         EXPECT_GE(widthOf(Key::CmdTV), measure("L,AC") + 3);
-        EXPECT_GE(widthOf(Key::Skills), measure("20 / +2 / 3 / 2") + 3 + kUnitPictureSize);
+        EXPECT_GE(widthOf(Key::Skills), measure("8 / 8 / 8 / 8,20 / +2 / 3 / 2") + 3 + kUnitPictureSize);
+        EXPECT_GE(widthOf(Key::Skills), measure("Section = Household") + 3 + kUnitPictureSize);
+        EXPECT_GE(widthOf(Key::Weapons), measure("Keel Harpoon(2,Winch, Barbed)") + 3);
         EXPECT_GE(widthOf(Key::Size), measure("8    3") + 3);
         EXPECT_GE(widthOf(Key::Armor), measure("9  SSLHC") + 3);
     }
@@ -262,9 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // "AC" once, although the unit is both flagged commander and the command group's leader.
         CellCase{"CmdTVArmyCommanderOnce", Key::CmdTV, {"#7,L,AC,15", "", ""}, false},
+        // Packed for the 150 pixels left of the picture: the stats do not fit beside name and skills.
         CellCase{"SkillsWithNameAndSection",
                  Key::Skills,
-                 {"Hask,4 / 5 / 3 / 2,2 /  / 1 / 0", "Section = B", ""},
+                 {"Hask,4 / 5 / 3 / 2", "2 /  / 1 / 0,Section = B", ""},
                  false},
         CellCase{"OptionsTitleThenItalicOptions", Key::Options, {"Trooper", "Alpha", "Beta"}, true},
         CellCase{"Weapons", Key::Weapons, {"LAC", "RP(4)", ""}, false},
