@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +16,7 @@
 namespace {
 
 const QChar ellipsis(0x2026);
+const QChar zeroWidthSpace(0x200B);
 
 // Room for the window frame on each side of a box, until the frame is known.
 constexpr int frameAllowance = 8;
@@ -71,6 +73,28 @@ QString detailText(const QString& text)
     return details;
 }
 
+// Qt breaks a message's lines at word boundaries only, and cuts off at the box's edge a word wider than
+// the box can be (a pasted link, a long path). Such a word gets invisible break opportunities, as many
+// characters apart as the widest letter fits in that width, so that it wraps like the rest.
+QString withBreaksInLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const qsizetype perLine = std::max(width / std::max(metrics.horizontalAdvance(QLatin1Char('W')), 1), 8);
+    QString broken;
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        if (character.isSpace()) {
+            run = 0;
+        } else if (run >= perLine && !character.isLowSurrogate()) {
+            broken += zeroWidthSpace;
+            run = 0;
+        }
+        broken += character;
+        if (!character.isSpace())
+            ++run;
+    }
+    return broken;
+}
+
 } // namespace
 
 BoundedMessageBox::BoundedMessageBox(Icon icon, const QString& caption, const QString& text,
@@ -86,7 +110,13 @@ BoundedMessageBox::BoundedMessageBox(Icon icon, const QString& caption, const QS
     const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QFont font = label != nullptr ? label->font() : this->font();
     const QString shown = fittingText(text, font, width, available.height() / 2);
-    setText(shown);
+    // The widest Qt lets the text be: the screen's width on a small screen, else at most 1000 pixels, less
+    // the icon and the margins.
+    const int widest =
+        std::min(available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000),
+                 available.width() - 2 * frameAllowance) -
+        120;
+    setText(withBreaksInLongWords(shown, QFontMetrics(font), widest));
     if (shown != text)
         setDetailedText(detailText(text));
     // "Show Details..." sizes the box anew; this runs after the box's own handler of the click, which was

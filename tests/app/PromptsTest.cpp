@@ -8,8 +8,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -134,6 +136,12 @@ void PromptsTest::aBoxStaysOnTheScreenWhateverItsText_data()
     QTest::newRow("a few lines show whole")
         << QStringLiteral("The army could not be built.\nThe field guide is missing.\nSo is its rule set.")
         << false << true;
+    QTest::newRow("the start of a paste shows whole, wrapped")
+        << QStringLiteral("Unable to open file ") + paste.left(200) + QChar(0x2026) +
+               QStringLiteral(
+                   "\nThe text is 300000 bytes long, longer than any file path (at most 4095 bytes), "
+                   "and holds no roster link.")
+        << false << true;
     QTest::newRow("300,000 characters in one line")
         << QStringLiteral("Unable to open file ") + paste << false << false;
     QTest::newRow("300,000 characters of words")
@@ -169,15 +177,25 @@ void PromptsTest::aBoxStaysOnTheScreenWhateverItsText()
         };
         fitsTheScreen();
         QCOMPARE(box->textFormat(), Qt::PlainText);
+        // No word is cut off at the box's edge: a long one wraps at invisible break opportunities.
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        const QStringList words =
+            box->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]")), Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            QVERIFY2(metrics.horizontalAdvance(word) <= label->contentsRect().width(),
+                     qPrintable(word.left(40)));
+        const QString shownText = box->text().remove(QChar(0x200B));
         if (whole) {
-            QCOMPARE(box->text(), text);
+            QCOMPARE(shownText, text);
             QVERIFY(box->detailedText().isEmpty());
             checked = true;
             return;
         }
-        QVERIFY(box->text().endsWith(QChar(0x2026)));
-        QVERIFY(box->text().size() > 1);
-        QVERIFY(text.startsWith(box->text().chopped(1)));
+        QVERIFY(shownText.endsWith(QChar(0x2026)));
+        QVERIFY(shownText.size() > 1);
+        QVERIFY(text.startsWith(shownText.chopped(1)));
         QVERIFY(text.startsWith(box->detailedText().left(1000)));
         QAbstractButton* details = nullptr;
         const auto* buttons = box->findChild<QDialogButtonBox*>();
