@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextOption>
 #include <QtMath>
 
@@ -117,8 +118,12 @@ BoundedMessageBox::BoundedMessageBox(Icon icon, const QString& caption, const QS
                  available.width() - 2 * frameAllowance) -
         120;
     setText(withBreaksInLongWords(shown, QFontMetrics(font), widest));
-    if (shown != text)
+    if (shown != text) {
         setDetailedText(detailText(text));
+        // Qt's details are a hundred pixels tall, a few lines of a long list; a large screen gives more.
+        if (auto* details = findChild<QTextEdit*>())
+            details->setFixedHeight(std::max(details->minimumHeight(), available.height() / 4 - 50));
+    }
     // "Show Details..." sizes the box anew; this runs after the box's own handler of the click, which was
     // connected first.
     if (const auto* buttons = findChild<QDialogButtonBox*>())
@@ -161,6 +166,13 @@ QString BoundedMessageBox::fittingText(const QString& text, const QFont& font, i
             fits = middle;
         else
             tooLong = middle;
+    }
+    // A list reads best cut after a whole line, "…" on a line of its own, where one fits.
+    for (qsizetype lineEnd = fits > 0 ? text.lastIndexOf(QLatin1Char('\n'), fits - 1) : -1; lineEnd > 0;
+         lineEnd = text.lastIndexOf(QLatin1Char('\n'), lineEnd - 1)) {
+        const QString wholeLines = text.left(lineEnd) + QLatin1Char('\n') + ellipsis;
+        if (wrappedHeight(wholeLines, font, width) <= height)
+            return wholeLines;
     }
     return cutAt(text, fits);
 }
