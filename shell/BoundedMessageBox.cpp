@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
