@@ -15,6 +15,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> inputNumber(const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
     std::optional<QString> inputLongText(const QString&, const QString&, const QString&) override
     {
         return std::nullopt;

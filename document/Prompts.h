@@ -19,6 +19,10 @@ public:
     // A single-line input box; nothing when cancelled (the caller keeps its old value).
     virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                              const QString& value) = 0;
+    // A single-line input box for a number that has at most maxLength characters, so that a paste of any
+    // size cannot get in; nothing when cancelled. The answer is the text, for the caller to check.
+    virtual std::optional<QString> inputNumber(const QString& caption, const QString& prompt,
+                                               const QString& value, int maxLength) = 0;
     // A multi-line input box (the long-text dialog); nothing when cancelled. Lines come back joined
     // by CR LF.
     virtual std::optional<QString> inputLongText(const QString& caption, const QString& prompt,

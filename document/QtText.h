@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/VHText.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -26,4 +28,13 @@ inline QString fromModelPath(const std::string& path)
 inline std::string toModelPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// What a message quotes of a text the player typed or pasted, or that came from outside: its start and
+// "…" (Excerpt). Only a bounded start is converted, enough for Excerpt to see that more follows: the
+// text may be a paste of any size.
+inline QString excerpt(const QString& text)
+{
+    constexpr qsizetype enoughCodeUnits = 2 * qsizetype(kExcerptCharacters) + 2;
+    return fromModelText(Excerpt(toModelText(text.left(enoughCodeUnits))));
 }

@@ -8,6 +8,7 @@
 #include "files/XmlText.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
+#include "model/VHText.h"
 #include "platform/VHPlatform.h"
 #include "roster/GroupRebuilder.h"
 #include "rules/RosterOptionCounts.h"
@@ -32,11 +33,6 @@ bool IsOffered(const CombatGroup& group, const std::string& key)
     return std::any_of(
         group.availableOptions.begin(), group.availableOptions.end(),
         [&key](const Option& option) { return option.text == key || MakeHashId(option.text) == key; });
-}
-
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
 }
 
 // Units are matched by position, counting the units the group holds once the earlier children are

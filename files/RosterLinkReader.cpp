@@ -7,6 +7,7 @@
 #include "files/VHRosterReading.h"
 #include "model/Roster.h"
 #include "model/VHHelpers.h"
+#include "model/VHText.h"
 #include "roster/GroupRebuilder.h"
 #include "rules/RosterOptionCounts.h"
 
@@ -20,16 +21,10 @@
 // data does not know.
 namespace {
 
-constexpr std::size_t kMaxLinkBytes = VHRosterBounds::kMaxLinkBytes;
 constexpr std::size_t kMaxLinkItems = VHRosterBounds::kMaxLinkRosterItems;
 const std::string kUrlPrefix = "vornhald://";
 const std::string kLinkStart = "roster$";
 const std::string kEncodedLinkStart = "roster%24";
-
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
 
 std::string JoinNames(const std::vector<std::string>& names)
 {
@@ -134,8 +129,8 @@ bool CheckBounds(const std::vector<LinkItem>& items, std::string& error)
 // Finds the link in the text and splits it; false with the reason when there is none or it is too big.
 bool FindLinkItems(const std::string& text, std::vector<LinkItem>& items, std::string& error)
 {
-    if (text.size() > kMaxLinkBytes) {
-        error = "The roster link is too long (more than " + std::to_string(kMaxLinkBytes / 1024) + " KiB).";
+    error = RosterLinkRules::LengthFault(text.size());
+    if (!error.empty()) {
         return false;
     }
     const bool urlForm = text.compare(0, kUrlPrefix.size(), kUrlPrefix) == 0;

@@ -16,3 +16,12 @@ std::string RosterLinkRules::Fault(const Roster& roster)
     }
     return std::string();
 }
+
+std::string RosterLinkRules::LengthFault(std::size_t linkBytes)
+{
+    if (linkBytes <= VHRosterBounds::kMaxLinkBytes) {
+        return std::string();
+    }
+    return "The roster link is " + std::to_string(linkBytes) + " bytes long; a roster link holds at most " +
+           std::to_string(VHRosterBounds::kMaxLinkBytes) + " bytes.";
+}

@@ -2,6 +2,7 @@
 
 #include "files/VHRosterBounds.h"
 
+#include <cstddef>
 #include <string>
 
 class FieldGuide;
@@ -14,6 +15,9 @@ public:
     static constexpr int kMaxTVLimit = VHRosterBounds::kMaxTVLimit;
 
     static bool IsTVLimitAllowed(int tvLimit) { return tvLimit >= 1 && tvLimit <= kMaxTVLimit; }
+    // Why a link text of that many bytes is not read (its length and the limit), for the user; empty when
+    // it is short enough. Told before any work on the text, which may be a paste of any size.
+    static std::string LengthFault(std::size_t linkBytes);
     // Why the roster cannot travel as a link (its TV limit or PL), for the user; empty when it can.
     static std::string Fault(const Roster& roster);
 };

@@ -11,6 +11,7 @@
 #include "files/RosterLinkWriter.h"
 #include "files/VHRosterReading.h"
 #include "files/VHTranslatorGameData.h"
+#include "model/VHText.h"
 
 VHFileHandler::VHFileHandler(const std::string& dataFolder, const VHImageFolders& imageFolders)
     : dataFolder(dataFolder), imageFolders(imageFolders)
@@ -43,18 +44,9 @@ VHRosterLoadResult VHFileHandler::RosterFromLink(Roster* roster, const std::stri
     return RosterLinkReader(data).Read(roster, text);
 }
 
-namespace {
-
-// The opened text goes into a message; a pasted forum post may be long.
-std::string Shortened(const std::string& text)
-{
-    constexpr std::size_t kShown = 200;
-    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
-}
-
-} // namespace
-
-// A file whose name holds "roster$" is still a file: the file test comes first.
+// A file whose name holds "roster$" is still a file: the file test comes first. The text may be a paste of
+// any size: what is refused for its length is refused before anything else, and a message quotes only its
+// start.
 VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& text, VHRosterGameData& data)
 {
     if (VHRosterReading::IsRegularFile(text)) {
@@ -64,7 +56,13 @@ VHRosterLoadResult VHFileHandler::OpenRoster(Roster* roster, const std::string& 
         return RosterFromLink(roster, text, data);
     }
     VHRosterLoadResult result;
-    result.error = "\"" + Shortened(text) + "\" is neither a roster file nor a roster link.";
+    if (text.size() > VHRosterReading::kMaxPathBytes) {
+        result.error = "The text is " + std::to_string(text.size()) +
+                       " bytes long, longer than any file path (at most " +
+                       std::to_string(VHRosterReading::kMaxPathBytes) + " bytes), and holds no roster link.";
+    } else {
+        result.error = Quoted(text) + " is neither a roster file nor a roster link.";
+    }
     return result;
 }
 

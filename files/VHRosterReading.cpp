@@ -12,7 +12,7 @@
 
 bool VHRosterReading::IsRegularFile(const std::string& path)
 {
-    if (path.empty() || path.find('\0') != std::string::npos) {
+    if (path.empty() || path.size() > kMaxPathBytes || path.find('\0') != std::string::npos) {
         return false;
     }
     std::error_code error;

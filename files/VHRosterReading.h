@@ -13,7 +13,11 @@ class Roster;
 // guard around a read, so that a failed read leaves the caller's roster as it was.
 class VHRosterReading {
 public:
-    // True for an existing regular file; the empty text and a text holding a NUL byte name none.
+    // The longest path the system opens: PATH_MAX of Linux (4096) less the terminating NUL.
+    static constexpr std::size_t kMaxPathBytes = 4095;
+
+    // True for an existing regular file; the empty text, a text holding a NUL byte and a text longer than
+    // kMaxPathBytes name none.
     static bool IsRegularFile(const std::string& path);
 
     // A tag of nothing but blanks and line breaks (or of nothing at all): the readers refuse it, since

@@ -1,5 +1,6 @@
 #include "model/VHText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -14,7 +15,7 @@ bool IsContinuation(unsigned char byte)
 
 // Decodes the sequence starting at index; returns the code point and the sequence's length,
 // or length 0 when the bytes there are no valid UTF-8 (overlong forms and surrogates included).
-std::pair<char32_t, std::size_t> DecodeAt(const std::string& text, std::size_t index)
+std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t index)
 {
     const auto lead = static_cast<unsigned char>(text[index]);
     if (lead < 0x80)
@@ -74,6 +75,25 @@ std::u16string Utf8ToUtf16(const std::string& text)
         index += length;
     }
     return result;
+}
+
+std::string Excerpt(std::string_view text)
+{
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < kExcerptCharacters; ++characters) {
+        if (text[end] == '\n' || text[end] == '\r')
+            break;
+        end += std::max<std::size_t>(DecodeAt(text, end).second, 1);
+    }
+    std::string excerpt(text.substr(0, end));
+    if (end < text.size())
+        excerpt += "\u2026";
+    return excerpt;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + Excerpt(text) + "\"";
 }
 
 std::string LowerCase(const std::string& text)

@@ -24,6 +24,15 @@ std::string Trim(const std::string& text);
 // Trim without a copy: the part of the text that Trim keeps.
 std::string_view TrimmedView(std::string_view text);
 
+// The start of a text for a message that quotes it: the text up to its first line break and at most
+// kExcerptCharacters characters, followed by "…" when anything was left out. A text may come from a
+// paste or a file of any size; its start is what a reader of the message can use. It is cut between
+// characters, never inside one (a byte that is not UTF-8 counts as one character).
+inline constexpr std::size_t kExcerptCharacters = 200;
+std::string Excerpt(std::string_view text);
+// A name or value in double quotes for a message: its Excerpt.
+std::string Quoted(std::string_view text);
+
 // True when both texts are equal after LowerCase.
 bool SameTextIgnoringCase(std::string_view left, std::string_view right);
 

@@ -1,17 +1,13 @@
 #include "roster/RosterRebuild.h"
 
 #include "model/Roster.h"
+#include "model/VHText.h"
 #include "roster/GroupRebuilder.h"
 #include "rules/RosterOptionCounts.h"
 
 #include <utility>
 
 namespace {
-
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
 
 // Chooses the option again, or reports it when the group no longer offers it or has no unit there.
 void ChooseAgain(GroupRebuilder& rebuilder, const std::string& optionName, int unitIndex,

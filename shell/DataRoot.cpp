@@ -1,5 +1,7 @@
 #include "shell/DataRoot.h"
 
+#include "document/QtText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -66,15 +68,19 @@ DataRoot DataRoot::find(const Sources& sources)
         const QString what = folder.isDir()    ? QStringLiteral("holds no game data (no xml/rulesets.xml)")
                              : folder.exists() ? QStringLiteral("is not a folder")
                                                : QStringLiteral("does not exist");
-        root.passedOver << QStringLiteral("The folder given %1, %2, %3.").arg(candidate.givenBy, place, what);
+        root.passedOver
+            << QStringLiteral("The folder given %1, %2, %3.").arg(candidate.givenBy, excerpt(place), what);
     }
     return root;
 }
 
 QString DataRoot::notFoundMessage() const
 {
+    QStringList places;
+    for (const QString& place : searched)
+        places << excerpt(place);
     return QStringLiteral("No game data found: none of these folders holds xml/rulesets.xml:\n") +
-           searched.join(QLatin1Char('\n'));
+           places.join(QLatin1Char('\n'));
 }
 
 QString DataRoot::startMessage() const

@@ -14,6 +14,9 @@ LongTextDialog::LongTextDialog(QWidget* parent)
     promptLabel->setBuddy(textEdit);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setTabChangesFocus(true);
+    // A link is one long word. Wrapped at word boundaries where it can be, a line without any takes time by
+    // the square of its length at every key: a pasted 300,000 characters took seconds a key.
+    textEdit->setWordWrapMode(QTextOption::WrapAnywhere);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("buttons"));

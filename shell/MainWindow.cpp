@@ -521,8 +521,9 @@ void MainWindow::closeRoster()
         return;
     }
     RosterDocument* doc = openDocuments->document(index);
-    const QString rosterName = QLatin1Char('\'') + fromModelText(doc->roster().name) + QStringLiteral("' (") +
-                               fromModelText(doc->roster().fieldGuide.code) + QLatin1Char(')');
+    const QString rosterName = QLatin1Char('\'') + excerpt(fromModelText(doc->roster().name)) +
+                               QStringLiteral("' (") + fromModelText(doc->roster().fieldGuide.code) +
+                               QLatin1Char(')');
     // Closing saves nothing: a roster with changes says so, since Yes drops them.
     const QString question =
         doc->isModified()

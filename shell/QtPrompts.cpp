@@ -1,11 +1,13 @@
 #include "shell/QtPrompts.h"
 
+#include "shell/BoundedMessageBox.h"
 #include "shell/BusyCursorPause.h"
 #include "shell/LongTextDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -34,21 +36,28 @@ void QtPrompts::installForApplication()
 void QtPrompts::information(const QString& text)
 {
     const BusyCursorPause pause;
-    QMessageBox::information(dialogParent(), informationCaption, text, QMessageBox::Ok);
+    BoundedMessageBox box(QMessageBox::Information, informationCaption, text, QMessageBox::Ok,
+                          dialogParent());
+    box.exec();
 }
 
 bool QtPrompts::confirmYesNo(const QString& text)
 {
-    const BusyCursorPause pause;
-    return QMessageBox::question(dialogParent(), confirmCaption, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return confirm(text, QMessageBox::Yes, QMessageBox::No);
 }
 
 bool QtPrompts::confirmOkCancel(const QString& text)
 {
+    return confirm(text, QMessageBox::Ok, QMessageBox::Cancel);
+}
+
+bool QtPrompts::confirm(const QString& text, QMessageBox::StandardButton yes, QMessageBox::StandardButton no)
+{
     const BusyCursorPause pause;
-    return QMessageBox::question(dialogParent(), confirmCaption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    BoundedMessageBox box(QMessageBox::Question, confirmCaption, text, yes | no, dialogParent());
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == box.button(yes);
 }
 
 std::optional<QString> QtPrompts::inputText(const QString& caption, const QString& prompt,
@@ -61,6 +70,23 @@ std::optional<QString> QtPrompts::inputText(const QString& caption, const QStrin
     if (!accepted)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtPrompts::inputNumber(const QString& caption, const QString& prompt,
+                                              const QString& value, int maxLength)
+{
+    const BusyCursorPause pause;
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    // The dialog makes its line edit for the text input mode; it offers no other way to bound it.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtPrompts::inputLongText(const QString& caption, const QString& prompt,

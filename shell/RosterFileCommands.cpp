@@ -47,7 +47,7 @@ std::optional<RosterFileCommands::Opened> RosterFileCommands::openText(const QSt
 std::optional<RosterFileCommands::Opened> RosterFileCommands::open(const QString& source, bool asLink)
 {
     const QString failure =
-        asLink ? QStringLiteral("Unable to open file ") + source : QStringLiteral("Open failed");
+        asLink ? QStringLiteral("Unable to open file ") + excerpt(source) : QStringLiteral("Open failed");
     // Without a data set every roster fails on its rule set; the reader's own complaint would come first.
     if (!gameData.hasDataSet()) {
         prompts().information(failure +

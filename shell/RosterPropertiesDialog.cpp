@@ -326,13 +326,18 @@ std::set<std::string> RosterPropertiesDialog::tickedExtensions() const
 
 // --- OK ---
 
+int RosterPropertiesDialog::tvLimitDigits()
+{
+    return int(QString::number(VHRosterBounds::kMaxTVLimit).size());
+}
+
 std::optional<int> RosterPropertiesDialog::enteredTVLimit()
 {
     QString text = tvCombo->currentText().trimmed();
     // The list's first entry, "custom", asks for the limit.
     if (tvCombo->count() > 0 && text.compare(tvCombo->itemText(0), Qt::CaseInsensitive) == 0) {
-        const std::optional<QString> answer =
-            prompts().inputText(tr("Enter TV"), tr("Please enter TV"), QStringLiteral("750"));
+        const std::optional<QString> answer = prompts().inputNumber(tr("Enter TV"), tr("Please enter TV"),
+                                                                    QStringLiteral("750"), tvLimitDigits());
         if (!answer)
             return preparedSetup.tvLimit;
         text = answer->trimmed();
@@ -343,7 +348,7 @@ std::optional<int> RosterPropertiesDialog::enteredTVLimit()
     // could not be shared as a link.
     if (!ok || limit < 1 || limit > VHRosterBounds::kMaxTVLimit) {
         prompts().information(tr("The TV limit must be a whole number from 1 to %1, not \"%2\".")
-                                  .arg(QString::number(VHRosterBounds::kMaxTVLimit), text));
+                                  .arg(QString::number(VHRosterBounds::kMaxTVLimit), excerpt(text)));
         tvCombo->setFocus();
         return std::nullopt;
     }

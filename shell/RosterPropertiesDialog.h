@@ -106,6 +106,9 @@ private:
 
     // The TV limit as entered ("custom" asks for it); nothing after a message.
     std::optional<int> enteredTVLimit();
+    // The characters the TV field and the TV question take: the digits of the largest TV limit, so that a
+    // paste of any size cannot get in.
+    static int tvLimitDigits();
     // The set-up as entered; nothing after a message.
     std::optional<RosterSetup> enteredSetup();
 

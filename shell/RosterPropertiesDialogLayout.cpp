@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // The layout of the roster properties dialog, a function per box.
 
@@ -93,6 +94,8 @@ QLayout* RosterPropertiesDialog::buildRosterForm()
     tvCombo->addItems(tvChoices);
     tvCombo->setMaxVisibleItems(static_cast<int>(tvChoices.size()));
     tvCombo->setCurrentText(QStringLiteral("750"));
+    // The field holds a number or the list's "custom".
+    tvCombo->lineEdit()->setMaxLength(std::max(tvLimitDigits(), int(tvChoices.front().size())));
 
     plCombo = new QComboBox(this);
     plCombo->setObjectName(QStringLiteral("plCombo"));

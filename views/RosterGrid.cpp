@@ -331,8 +331,8 @@ void RosterGrid::deleteSelectedGroup()
         return;
     const CombatGroup& group = currentDocument->roster().combatGroups[static_cast<std::size_t>(groupIndex)];
     const QString groupId = fromModelText(group.id);
-    const QString question =
-        QStringLiteral("Really delete combat group ") + fromModelText(group.GetName()) + QStringLiteral("?");
+    const QString question = QStringLiteral("Really delete combat group ") +
+                             excerpt(fromModelText(group.GetName())) + QStringLiteral("?");
     if (prompts().confirmOkCancel(question))
         currentDocument->removeGroup(groupId);
 }

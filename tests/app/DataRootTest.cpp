@@ -97,7 +97,8 @@ void DataRootTest::givenFolderWithoutDataIsReportedAndTheSearchGoesOn_data()
 {
     // What the --data-dir folder and the VORNHALD_DATA_DIR folder are: "data", "empty" (no
     // xml/rulesets.xml), "missing", "file" or "none" (not given). The XDG folder holds the data set unless
-    // xdgData is false. In the expected lines %a, %e and %x stand for the three folders.
+    // xdgData is false; "long" is a missing folder of a 300,000-character name. In the expected lines %a, %e
+    // and %x stand for the three folders, %A for the start of the --data-dir folder that a message quotes.
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("environment");
     QTest::addColumn<bool>("xdgData");
@@ -121,6 +122,10 @@ void DataRootTest::givenFolderWithoutDataIsReportedAndTheSearchGoesOn_data()
         << "empty" << true
         << QStringList{"The folder given with --data-dir, %a, is not a folder.",
                        "The folder given in VORNHALD_DATA_DIR, %e, " + noData, "Using the game data in %x."};
+    QTest::newRow("a --data-dir of 300,000 characters is quoted by its start")
+        << "long"
+        << "none" << true
+        << QStringList{"The folder given with --data-dir, %A, does not exist.", "Using the game data in %x."};
     QTest::newRow("no data set anywhere")
         << "empty"
         << "none" << false
@@ -140,6 +145,8 @@ void DataRootTest::givenFolderWithoutDataIsReportedAndTheSearchGoesOn()
             return QString();
         if (kind == QLatin1String("missing"))
             return scratch.filePath(name);
+        if (kind == QLatin1String("long"))
+            return scratch.filePath(QString(300000, QLatin1Char('d')));
         if (kind == QLatin1String("file")) {
             QFile file(scratch.filePath(name));
             if (!file.open(QIODevice::WriteOnly))
@@ -157,6 +164,7 @@ void DataRootTest::givenFolderWithoutDataIsReportedAndTheSearchGoesOn()
     QCOMPARE(root.found(), xdgData || argument == QLatin1String("data"));
     QStringList lines;
     for (QString line : expected) {
+        line.replace(QStringLiteral("%A"), QDir::cleanPath(sources.argumentDir).left(200) + QChar(0x2026));
         line.replace(QStringLiteral("%a"), QDir::cleanPath(sources.argumentDir));
         line.replace(QStringLiteral("%e"), QDir::cleanPath(sources.environmentDir));
         line.replace(QStringLiteral("%x"), QDir::cleanPath(sources.xdgDataDirs.first()));

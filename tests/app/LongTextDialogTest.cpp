@@ -4,6 +4,9 @@
 #include "ScriptedPrompts.h"
 #include "shell/QtPrompts.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +20,7 @@ private slots:
     void answers_data();
     void answers();
     void closingTheWindowCancels();
+    void aHugePasteKeepsTheEditorResponsive();
     void promptIsShownOnlyWhenGiven();
     void applicationPromptsUseIt();
     void scriptedPromptsAnswerLongInput();
@@ -77,6 +81,28 @@ void LongTextDialogTest::closingTheWindowCancels()
 {
     AppTestSupport::whenModalShown([](QWidget* shown) { shown->close(); });
     QVERIFY(!LongTextDialog::ask(nullptr, QStringLiteral("Enter URL"), QString(), QStringLiteral("x")));
+}
+
+// A pasted 300,000 characters without a blank, as a link is, once took seconds to show and seconds a key.
+// The bound is generous, for slow and instrumented builds.
+void LongTextDialogTest::aHugePasteKeepsTheEditorResponsive()
+{
+    const QString paste = QStringLiteral("vornhald://roster$") + QString(300000, QLatin1Char('x'));
+    LongTextDialog dialog;
+    dialog.prepare(QStringLiteral("Enter URL"), QString(), QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QGuiApplication::clipboard()->setText(paste);
+
+    QElapsedTimer clock;
+    clock.start();
+    dialog.editor()->paste();
+    dialog.editor()->repaint();
+    QTest::keyClick(dialog.editor(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(dialog.editor(), Qt::Key_A);
+    dialog.editor()->repaint();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QCOMPARE(dialog.text(), QLatin1Char('a') + paste);
 }
 
 void LongTextDialogTest::promptIsShownOnlyWhenGiven()

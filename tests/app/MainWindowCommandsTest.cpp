@@ -76,6 +76,8 @@ class MainWindowCommandsTest : public QObject {
 private slots:
     void closingSelectsTheNextOrTheNewLastTab();
     void closeAnsweredNoKeepsEverything();
+    void questionsQuoteTheStartOfALongName_data();
+    void questionsQuoteTheStartOfALongName();
     void closingAModifiedRosterSaysItHasUnsavedChanges_data();
     void closingAModifiedRosterSaysItHasUnsavedChanges();
     void aTickTheRulesRefuseIsNoChange_data();
@@ -163,6 +165,46 @@ void MainWindowCommandsTest::closeAnsweredNoKeepsEverything()
     QCOMPARE(window.rosterCount(), 2);
     QCOMPARE(window.rosterTabs()->currentIndex(), 0);
     QCOMPARE(window.currentDocument(), first);
+}
+
+void MainWindowCommandsTest::questionsQuoteTheStartOfALongName_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QString>("question");
+    const QString start = QStringLiteral("Old Ironsides ") + QString(186, QLatin1Char('n')) + QChar(0x2026);
+    QTest::newRow("closing the roster")
+        << false
+        << QStringLiteral("'%1' (AC-CL) has unsaved changes. Really remove it "
+                          "and lose them?")
+               .arg(start);
+    QTest::newRow("deleting a group") << true << QStringLiteral("Really delete combat group %1?").arg(start);
+}
+
+// A name the player pasted may be of any length: a question quotes its start.
+void MainWindowCommandsTest::questionsQuoteTheStartOfALongName()
+{
+    QFETCH(bool, group);
+    QFETCH(QString, question);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    RosterDocument* document = window.currentDocument();
+    const QString name = QStringLiteral("Old Ironsides ") + QString(1024 * 1024, QLatin1Char('n'));
+    const QString groupId = QString::fromStdString(document->roster().combatGroups.front().id);
+    if (group) {
+        document->renameGroup(groupId, name);
+        document->setCurrent(groupId);
+    } else {
+        document->setName(name);
+    }
+
+    harness.prompts.answers.enqueue(false);
+    if (group)
+        window.rosterGrid()->deleteAction()->trigger();
+    else
+        window.closeRosterAction()->trigger();
+    QCOMPARE(harness.prompts.log, QStringList{question});
 }
 
 void MainWindowCommandsTest::closingAModifiedRosterSaysItHasUnsavedChanges_data()

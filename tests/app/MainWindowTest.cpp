@@ -66,6 +66,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void copiedLinkOpensFromUrlAsTheSelectedTab();
     void fromUrlWithoutALinkSaysSo();
+    void fromUrlRefusesAHugePasteByItsLength_data();
+    void fromUrlRefusesAHugePasteByItsLength();
     void kitbagPreferenceIsAppliedAtStart();
     void busyCursorIsNeverOnWhileTheUserIsAsked();
     void gridAndWeaponsTableShowTheirTextsWhole();
@@ -345,6 +347,37 @@ void MainWindowTest::fromUrlWithoutALinkSaysSo()
     harness.prompts.inputs.enqueue(std::nullopt);
     harness.window->fromUrlAction()->trigger();
     QCOMPARE(harness.prompts.log.size(), 1);
+}
+
+void MainWindowTest::fromUrlRefusesAHugePasteByItsLength_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    const QString link = QStringLiteral("vornhald://roster$rs=");
+    QTest::newRow("a link longer than links are")
+        << link + QString(300000, QLatin1Char('x'))
+        << QStringLiteral("Unable to open file ") + link + QString(179, QLatin1Char('x')) + QChar(0x2026) +
+               QStringLiteral(
+                   "\nThe roster link is 300021 bytes long; a roster link holds at most 69632 bytes.");
+    QTest::newRow("a text longer than paths are")
+        << QString(300000, QLatin1Char('x'))
+        << QStringLiteral("Unable to open file ") + QString(200, QLatin1Char('x')) + QChar(0x2026) +
+               QStringLiteral(
+                   "\nThe text is 300000 bytes long, longer than any file path (at most 4095 bytes), "
+                   "and holds no roster link.");
+}
+
+// A paste of 300,000 characters is refused at once for its length, and the message quotes its start.
+void MainWindowTest::fromUrlRefusesAHugePasteByItsLength()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.prompts.inputs.enqueue(pasted);
+    harness.window->fromUrlAction()->trigger();
+    QCOMPARE(harness.prompts.log, (QStringList{QStringLiteral("Enter URL"), message}));
+    QCOMPARE(harness.window->rosterCount(), 0);
 }
 
 void MainWindowTest::kitbagPreferenceIsAppliedAtStart()

@@ -12,10 +12,12 @@
 #include "shell/Preferences.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -486,34 +488,52 @@ void RosterPropertiesDialogTest::choosingAnotherArmyKeepsThePlWhenOffered()
 
 void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("letters") << "lots";
-    QTest::newRow("zero") << "0";
-    QTest::newRow("negative") << "-500";
-    QTest::newRow("fraction") << "750.5";
-    QTest::newRow("empty") << "";
-    QTest::newRow("number then letters") << "750pts";
+    QTest::addColumn<QString>("pasted");
+    // What the field takes of it, and the message quotes: no more characters than the largest limit has.
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("letters") << "lots"
+                             << "lots";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("negative") << "-500"
+                              << "-500";
+    QTest::newRow("fraction") << "750.5"
+                              << "750.5";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("number then letters") << "750pts"
+                                         << "750pts";
     // Roster files and links hold no larger limit.
-    QTest::newRow("just past the bound") << "1000001";
-    QTest::newRow("two million") << "2000000";
-    QTest::newRow("past the int range") << "99999999999";
+    QTest::newRow("just past the bound") << "1000001"
+                                         << "1000001";
+    QTest::newRow("two million") << "2000000"
+                                 << "2000000";
+    QTest::newRow("more digits than the largest limit") << "99999999999"
+                                                        << "9999999";
+    QTest::newRow("a pasted megabyte") << QString(1024 * 1024, QLatin1Char('9')) << "9999999";
 }
 
 void RosterPropertiesDialogTest::badTVKeepsTheDialogOpenAndWritesNothing()
 {
-    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, taken);
     auto dialog = makeDialog();
     dialog->prepare(RosterSetup(), RosterPropertiesDialog::Mode::NewRoster);
     child<QLineEdit>(dialog.get(), "nameEdit")->setText("Changed");
-    child<QComboBox>(dialog.get(), "tvCombo")->setEditText(typed);
+    auto* tvField = child<QComboBox>(dialog.get(), "tvCombo")->lineEdit();
+    QGuiApplication::clipboard()->setText(pasted);
+    tvField->selectAll();
+    tvField->paste();
+    QCOMPARE(tvField->text(), taken);
     dialog->show();
 
     dialog->accept();
 
     QVERIFY(dialog->isVisible());
-    QCOMPARE(prompts->log.size(), 1);
-    QCOMPARE(prompts->log.front(),
-             QStringLiteral("The TV limit must be a whole number from 1 to 1000000, not \"%1\".").arg(typed));
+    QCOMPARE(
+        prompts->log,
+        QStringList{
+            QStringLiteral("The TV limit must be a whole number from 1 to 1000000, not \"%1\".").arg(taken)});
     QVERIFY(!dialog->chosenSetup());
 
     // Mended, OK goes through.
@@ -547,6 +567,8 @@ void RosterPropertiesDialogTest::customTVAsksAndCancelKeepsThePreviousLimit()
         dialog->accept();
         QCOMPARE(prompts->log, QStringList{"Please enter TV"});
         QCOMPARE(prompts->presets.last(), QStringLiteral("750"));
+        // The question takes no more characters than the largest limit has, as the field does.
+        QCOMPARE(prompts->maxLengths.last(), 7);
         QVERIFY(dialog->chosenSetup());
         QCOMPARE(dialog->chosenSetup()->tvLimit, step.expected);
     }

@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 #include "TestPaths.h"
 #include "files/VHFileHandler.h"
+#include "model/VHText.h"
 
 #include <gtest/gtest.h>
 
@@ -375,14 +376,39 @@ TEST(RosterFileReader, AFileNamedLikeALinkOpensAsAFile)
     EXPECT_EQ(loaded.name, "Strike Force");
 }
 
+// A pasted text may be of any size: one too long to be a path or a link is refused for its length alone,
+// before anything is built, and a message quotes no more than the start of a text.
 TEST(RosterFileReader, OpenRosterRefusesATextThatIsNeitherFileNorLink)
 {
-    MemoryGameData data = ExampleGameData();
-    Roster roster;
-    const VHRosterLoadResult result = VHFileHandler("").OpenRoster(&roster, "/no/such/roster.vhr", data);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "\"/no/such/roster.vhr\" is neither a roster file nor a roster link.");
-    EXPECT_TRUE(data.builds.empty());
+    const std::string start(kExcerptCharacters, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a missing file", "/no/such/roster.vhr",
+         "\"/no/such/roster.vhr\" is neither a roster file nor a roster link."},
+        {"the longest path, quoted by its start", std::string(4095, 'x'),
+         "\"" + start + "\u2026\" is neither a roster file nor a roster link."},
+        {"longer than any path", std::string(4096, 'x'),
+         "The text is 4096 bytes long, longer than any file path (at most 4095 bytes), and holds no roster "
+         "link."},
+        {"a 300,000-character paste", std::string(300000, 'x'),
+         "The text is 300000 bytes long, longer than any file path (at most 4095 bytes), and holds no roster "
+         "link."},
+        {"a link longer than the reader takes",
+         "vornhald://roster$rs=ywr,a=SRF,t=" + std::string(300000, 'x'),
+         "The roster link is 300033 bytes long; a roster link holds at most 69632 bytes."},
+    };
+    for (const Case& testCase : cases) {
+        MemoryGameData data = ExampleGameData();
+        Roster roster;
+        const VHRosterLoadResult result = VHFileHandler("").OpenRoster(&roster, testCase.text, data);
+        EXPECT_FALSE(result.ok) << testCase.name;
+        EXPECT_EQ(result.error, testCase.error) << testCase.name;
+        EXPECT_TRUE(data.builds.empty()) << testCase.name;
+    }
 }
 
 } // namespace

@@ -103,6 +103,36 @@ TEST(Trim, DropsBlanksAndControlCharactersAtBothEnds)
     }
 }
 
+TEST(Excerpt, QuotesTheStartOfALongOrManyLinedText)
+{
+    const std::string ellipsis = "\u2026";
+    const std::string limit(kExcerptCharacters, 'x');
+    // 200 characters of two bytes each, then a third byte of a character: the cut falls between characters.
+    std::string umlauts;
+    for (std::size_t index = 0; index < kExcerptCharacters; ++index)
+        umlauts += "\xC3\xA4";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a short text stays whole", "/home/player/roster.vhr", "/home/player/roster.vhr"},
+        {"the empty text", "", ""},
+        {"exactly the limit stays whole", limit, limit},
+        {"one character more is cut", limit + "y", limit + ellipsis},
+        {"a megabyte paste", std::string(1024 * 1024, 'x'), limit + ellipsis},
+        {"the first line only", "vornhald://roster$rs=x\r\nmore", "vornhald://roster$rs=x" + ellipsis},
+        {"a line feed ends it too", "first\nsecond", "first" + ellipsis},
+        {"cut between characters", umlauts + "\xC3\xA4z", umlauts + ellipsis},
+        {"a byte that is no utf-8 counts as one character", "\xFF" + limit,
+         "\xFF" + limit.substr(1) + ellipsis},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(Excerpt(testCase.text), testCase.expected) << testCase.name;
+    EXPECT_EQ(Quoted("Old Ironsides\nthe Unbreakable"), "\"Old Ironsides" + ellipsis + "\"");
+}
+
 TEST(SameTextIgnoringCase, ComparesAfterFolding)
 {
     EXPECT_TRUE(SameTextIgnoringCase("Autocannon", "AUTOCANNON"));

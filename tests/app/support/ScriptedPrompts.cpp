@@ -65,6 +65,13 @@ std::optional<QString> ScriptedPrompts::inputText(const QString& caption, const 
     return inputs.dequeue();
 }
 
+std::optional<QString> ScriptedPrompts::inputNumber(const QString& caption, const QString& prompt,
+                                                    const QString& value, int maxLength)
+{
+    maxLengths.append(maxLength);
+    return inputText(caption, prompt, value);
+}
+
 std::optional<QString> ScriptedPrompts::inputLongText(const QString& caption, const QString& prompt,
                                                       const QString& value)
 {

@@ -21,6 +21,8 @@ public:
     bool confirmOkCancel(const QString& text) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
+    std::optional<QString> inputNumber(const QString& caption, const QString& prompt, const QString& value,
+                                       int maxLength) override;
     std::optional<QString> inputLongText(const QString& caption, const QString& prompt,
                                          const QString& value) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
@@ -31,7 +33,7 @@ public:
     QStringList log;
     // Answers of confirmYesNo and confirmOkCancel.
     QQueue<bool> answers;
-    // Answers of inputText and inputLongText; nothing means Cancel.
+    // Answers of inputText, inputNumber and inputLongText; nothing means Cancel.
     QQueue<std::optional<QString>> inputs;
     // Answers of openFileName and saveFileName; an empty text means Cancel.
     QQueue<QString> fileNames;
@@ -41,6 +43,8 @@ public:
     // The filters and preset values the file and input dialogs were given, in order.
     QStringList filters;
     QStringList presets;
+    // The lengths the number input boxes were bounded to, in order.
+    QList<int> maxLengths;
 
 private:
     void failUnanswered(const QString& call);
