@@ -1,18 +1,23 @@
 // The main window on the offscreen platform: constructed and shown with the bundled data set and one
 // roster of 40 combat groups opened from its file, until the start-up has run and the window is painted.
-// The target is under 150 ms.
+// The target is under 150 ms. Also the "From URL..." box taking a pasted text of 300,000 characters
+// without a blank, as a link is, and a key typed after it: under 200 ms.
 #include "bench/QtBenchmarkMain.h"
 #include "document/RosterDocument.h"
 #include "files/VHFileHandler.h"
 #include "model/GroupDef.h"
 #include "model/Roster.h"
 #include "roster/RosterEdits.h"
+#include "shell/LongTextDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/Preferences.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -80,6 +85,26 @@ void BM_ShowMainWindowWithRoster(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowMainWindowWithRoster)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PasteHugeLinkIntoLongTextDialog(benchmark::State& state)
+{
+    const QString paste = QStringLiteral("vornhald://roster$") + QString(300000, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(paste);
+    for (auto _ : state) {
+        LongTextDialog dialog;
+        dialog.prepare(QStringLiteral("Enter URL"), QString(), QString());
+        dialog.show();
+        dialog.editor()->paste();
+        dialog.editor()->repaint();
+        dialog.editor()->insertPlainText(QStringLiteral("a"));
+        dialog.editor()->repaint();
+        if (dialog.text().size() != paste.size() + 1) {
+            state.SkipWithError("the pasted text did not arrive whole");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_PasteHugeLinkIntoLongTextDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
