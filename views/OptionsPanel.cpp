@@ -31,6 +31,10 @@ constexpr int kPanelWidth = 238;
 // The weapons table's columns of free texts: a row's hint shows them whole.
 constexpr int kNameColumn = 0;
 constexpr int kTraitsColumn = 6;
+// A walker's weapon row of the bundled data, which the panel is wide enough to show whole at first.
+const char* const kTypicalWeaponRow[] = {"Cinder Projector", "+1", "F", "3/6/12", "0", "x6",
+                                         "Flame, Blast",     "ooo"};
+static_assert(std::size(kTypicalWeaponRow) == OptionsPanelTexts::kWeaponColumns);
 
 // An edit that found nothing to change, or left the roster as it was (a tick the rules refuse), is not
 // announced: the panel shows the controls the player moved again as the roster stands.
@@ -77,12 +81,22 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     QHeaderView* weaponsHeader = weapons->horizontalHeader();
     const int roundsColumn = OptionsPanelTexts::kWeaponColumns - 1;
     int tableWidth = 2 * weapons->frameWidth();
+    int typicalRowWidth = tableWidth;
+    // A cell's text has the focus frame's margin and a pixel on each side.
+    const int cellPadding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, weapons) + 1) + 1;
     for (int column = 0; column <= roundsColumn; ++column) {
         const int layoutWidth =
             column < roundsColumn ? FontScale::scaled(kWeaponColumnWidths[column], factor) : 0;
-        weapons->setColumnWidth(column, qMax(layoutWidth, weaponsHeader->sectionSizeHint(column)));
+        const int caption = weaponsHeader->sectionSizeHint(column);
+        weapons->setColumnWidth(column, qMax(layoutWidth, caption));
         tableWidth += weapons->columnWidth(column);
+        typicalRowWidth +=
+            qMax(caption,
+                 weapons->fontMetrics().horizontalAdvance(QString::fromLatin1(kTypicalWeaponRow[column])) +
+                     cellPadding);
     }
+    tableWidth = qMax(tableWidth, typicalRowWidth);
     weaponsHeader->setStretchLastSection(true);
 
     unitName = new QLabel;
@@ -151,8 +165,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent), pictures(std::mak
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
 
-    // Wide enough for the whole weapons table, with room for its vertical scroll bar (a card with many
-    // weapons).
+    // Wide enough for the whole weapons table and a walker's row of weapons, with room for its vertical
+    // scroll bar (a card with many weapons).
     const QMargins margins = layout->contentsMargins();
     tableWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, weapons);
     preferredPanelWidth =

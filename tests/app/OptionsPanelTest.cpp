@@ -330,7 +330,7 @@ void OptionsPanelTest::weaponsTableColumnsTakeWhatTheirTextsNeed_data()
     // 0: as wide as the main window makes it at first.
     QTest::addColumn<bool>("everyColumnWhole");
     QTest::newRow("a wide panel") << 600 << true;
-    QTest::newRow("the panel as the main window lays it out") << 0 << false;
+    QTest::newRow("the panel as the main window lays it out") << 0 << true;
 }
 
 void OptionsPanelTest::weaponsTableColumnsTakeWhatTheirTextsNeed()
