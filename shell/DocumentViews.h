@@ -14,8 +14,8 @@ class RosterDocument;
 // object alone hands it to them, each time another one (or none) becomes current, in the order the views
 // were added. A view that throws while it takes a document ends that refresh with the message "Exception
 // when updating " + the view's name + " view: " + what it said, and the views after it keep what they
-// showed. Letting go is the exception to that: when no document is current, every view lets go, since the
-// document one of them held may be destroyed right after.
+// showed. Letting go is different: when no document is current, every view lets go all the same, since
+// the document one of them held may be destroyed right after.
 class DocumentViews : public QObject {
     Q_OBJECT
 public:

@@ -20,7 +20,7 @@ Roster named(const char* name, const char* code)
     return roster;
 }
 
-// Three rosters A, B and C, in their tabs with B selected unless the tabs are not shown yet.
+// Three rosters A, B and C in their tabs; B selected and current once the tabs are shown.
 struct ThreeRosters {
     explicit ThreeRosters(bool shown = true) : documents(&tabs)
     {
@@ -55,7 +55,7 @@ void DocumentManagerTest::showTabsSelectsAndMakesCurrent_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("selected");
     QTest::newRow("-1 keeps the selected tab") << 1 << -1 << 1;
-    QTest::newRow("-1 with no tab yet: the first") << -1 << -1 << 0;
+    QTest::newRow("-1 before the first refresh: the first") << -1 << -1 << 0;
     QTest::newRow("an index in the list") << 1 << 2 << 2;
     QTest::newRow("past the end: the last") << 0 << 3 << 2;
 }
