@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds, tests and runs Vornhald. Installs the Debian packages it needs when missing.
 #   ./dev.sh run    build the program (and its PDF stamper) and start it on the bundled data set
-#   ./dev.sh test   build everything and run every test, then the library's tests
-#                   again under AddressSanitizer and UndefinedBehaviorSanitizer and the
+#   ./dev.sh test   build everything and run every test, then every test again (the widget
+#                   tests included) under AddressSanitizer and UndefinedBehaviorSanitizer and the
 #                   data reader's under ThreadSanitizer
 #                   and every fuzz target for about 30 s (clang's libFuzzer, see fuzz/)
 #   ./dev.sh bench  build and run the benchmarks
@@ -49,11 +49,15 @@ run_tests() {
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
 
-    echo "== Library tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVH_SANITIZE=ON -DVH_BUILD_APP=OFF -DVH_BUILD_BENCH=OFF
+    # Every test again, the widget tests included, with the library, the views and the shell built
+    # under the sanitizers. Leak detection stays on: Qt and the libraries below it leak nothing these
+    # tests see, so no suppression file is needed (tests/app/CMakeLists.txt turns it off for the
+    # installed program alone, and says why).
+    echo "== Every test under AddressSanitizer and UndefinedBehaviorSanitizer"
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVH_SANITIZE=ON -DVH_BUILD_APP=ON -DVH_BUILD_BENCH=OFF
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
+        ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
     # The data reader reads card files on several threads.
     echo "== Data reader tests under ThreadSanitizer"

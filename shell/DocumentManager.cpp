@@ -25,7 +25,11 @@ DocumentManager::DocumentManager(QTabBar* tabBar, QObject* parent) : QObject(par
     connect(tabs, &QTabBar::currentChanged, this, &DocumentManager::tabChosen);
 }
 
-DocumentManager::~DocumentManager() = default;
+DocumentManager::~DocumentManager()
+{
+    // The views let go of the current document before the documents go.
+    setCurrent(nullptr);
+}
 
 RosterDocument* DocumentManager::document(int index) const
 {
@@ -52,6 +56,9 @@ RosterDocument* DocumentManager::add(Roster roster, const QString& fileName)
     connect(document, &RosterDocument::fieldGuideChanged, this,
             [this, document] { updateCaption(document); });
     documents.push_back(std::move(added));
+    // The first tab of an empty bar becomes the selected one; that is no choice of the player's.
+    const QSignalBlocker blocker(tabs);
+    tabs->addTab(caption(*document));
     return document;
 }
 
@@ -60,6 +67,12 @@ void DocumentManager::remove(int index)
     if (index < 0 || index >= count())
         return;
     setCurrent(nullptr);
+    {
+        // The tab bar selects a neighbour of a removed selected tab; that is no choice of the player's.
+        const QSignalBlocker blocker(tabs);
+        if (index < tabs->count())
+            tabs->removeTab(index);
+    }
     documents.erase(documents.begin() + index);
 }
 
@@ -69,10 +82,12 @@ void DocumentManager::showTabs(int index)
         index = std::max(tabs->currentIndex(), 0);
     {
         const QSignalBlocker blocker(tabs);
-        while (tabs->count() > 0)
-            tabs->removeTab(0);
-        for (const auto& each : documents)
-            tabs->addTab(caption(*each));
+        while (tabs->count() > count())
+            tabs->removeTab(tabs->count() - 1);
+        while (tabs->count() < count())
+            tabs->addTab(QString());
+        for (int each = 0; each < count(); ++each)
+            updateCaption(each);
         index = std::min(index, count() - 1);
         if (index >= 0)
             tabs->setCurrentIndex(index);
@@ -90,8 +105,15 @@ void DocumentManager::setCurrent(RosterDocument* document)
 
 void DocumentManager::updateCaption(const RosterDocument* document)
 {
-    for (int index = 0; index < count() && index < tabs->count(); ++index) {
+    for (int index = 0; index < count(); ++index) {
         if (documents[static_cast<std::size_t>(index)].get() == document)
-            tabs->setTabText(index, caption(*document));
+            updateCaption(index);
     }
+}
+
+void DocumentManager::updateCaption(int index)
+{
+    const QString text = caption(*documents[static_cast<std::size_t>(index)]);
+    if (index < tabs->count() && tabs->tabText(index) != text)
+        tabs->setTabText(index, text);
 }

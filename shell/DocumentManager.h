@@ -11,7 +11,9 @@ class RosterDocument;
 
 // The open rosters, one document per tab of the tab bar it is given: tab i shows document i, captioned
 // with the roster's name and its field guide's code in parentheses. It owns the documents, whose
-// addresses stay put as long as their tabs are open, and knows which one the views show.
+// addresses stay put as long as their tabs are open, and knows which one the views show: the views
+// follow currentDocumentChanged, which is emitted before a document they may hold goes away. The tabs
+// change one at a time, as documents come, go and are renamed, so the tab bar keeps its place.
 class DocumentManager : public QObject {
     Q_OBJECT
 public:
@@ -27,16 +29,17 @@ public:
     RosterDocument* selectedDocument() const;
     bool anyModified() const;
 
-    // Appends a document for the roster; its tab comes with the next showTabs.
+    // Appends a document for the roster and its tab; which tab is selected, and so which document is
+    // current, is left to the next showTabs.
     RosterDocument* add(Roster roster, const QString& fileName);
-    // Removes the document at index, which nothing may show any more: there is no current document until
-    // the next showTabs.
+    // Removes the document at index and its tab. There is no current document until the next showTabs,
+    // and the views are told so before the document goes.
     void remove(int index);
 
-    // Makes the tabs anew, one per document, selects the tab at index and makes its document current:
-    // -1 keeps the selected tab (the first when none is), and an index past the end selects the last tab,
-    // so a tab stays selected while rosters are open. Selecting a tab here is not the player's choice:
-    // tabChosen is not emitted for it.
+    // Brings the tabs in line with the documents (a caption that no longer matches is set anew), selects
+    // the tab at index and makes its document current: -1 keeps the selected tab (the first when none
+    // is), and an index past the end selects the last tab, so a tab stays selected while rosters are
+    // open. Selecting a tab here is not the player's choice: tabChosen is not emitted for it.
     void showTabs(int index);
 
 signals:
@@ -48,6 +51,7 @@ signals:
 private:
     void setCurrent(RosterDocument* document);
     void updateCaption(const RosterDocument* document);
+    void updateCaption(int index);
 
     QTabBar* tabs;
     std::vector<std::unique_ptr<RosterDocument>> documents;

@@ -13,6 +13,7 @@
 #include "shell/Application.h"
 #include "shell/DataFilesDialog.h"
 #include "shell/DocumentManager.h"
+#include "shell/DocumentViews.h"
 #include "shell/ExportCommands.h"
 #include "shell/ForumExportDialog.h"
 #include "shell/Preferences.h"
@@ -124,6 +125,12 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     setCentralWidget(central);
     statusBar()->setSizeGripEnabled(true);
 
+    auto* views = new DocumentViews(openDocuments, this);
+    views->add(QStringLiteral("roster information"), info);
+    views->add(QStringLiteral("group browser"), browser);
+    views->add(QStringLiteral("roster grid"), grid);
+    views->add(QStringLiteral("options panel"), options);
+
     // The document makes the new group current, so the grid highlights it and its options show at once.
     connect(browser, &GroupDefBrowser::addGroupRequested, this, [this](const GroupDef& definition) {
         run([this, &definition] {
@@ -138,11 +145,7 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The views let go of the documents before the documents go.
-    info->setDocument(nullptr);
-    browser->setDocument(nullptr);
-    grid->setDocument(nullptr);
-    options->setDocument(nullptr);
+    // The documents go while the views, which let go of them first, are still there.
     delete openDocuments;
 }
 
@@ -386,16 +389,8 @@ void MainWindow::placeOptionsPanel(bool left)
 
 void MainWindow::updateViews(int index)
 {
-    const QString failure = refresh.run({
-        {QString(), [this, index] { openDocuments->showTabs(index); }},
-        {QStringLiteral("RosterInfo->SetRoster"), [this] { info->setDocument(currentDocument()); }},
-        {QStringLiteral("SetFieldGuide"), [this] { browser->setDocument(currentDocument()); }},
-        {QStringLiteral("CombatGroups->SetRoster"),
-         [this] {
-             grid->setDocument(currentDocument());
-             options->setDocument(currentDocument());
-         }},
-    });
+    // The views follow the document that the tabs make current; they report their own failures.
+    const QString failure = refresh.run({{QString(), [this, index] { openDocuments->showTabs(index); }}});
     if (!failure.isEmpty())
         prompts().information(failure);
     if (!refresh.running())
@@ -529,14 +524,8 @@ void MainWindow::closeRoster()
         doc->isModified()
             ? rosterName + QStringLiteral(" has unsaved changes. Really remove it and lose them?")
             : QStringLiteral("Really remove ") + rosterName + QStringLiteral(" ?");
-    if (prompts().confirmYesNo(question)) {
-        // The views forget the roster before it goes, since the one after it takes its place.
-        info->setDocument(nullptr);
-        browser->setDocument(nullptr);
-        grid->setDocument(nullptr);
-        options->setDocument(nullptr);
+    if (prompts().confirmYesNo(question))
         openDocuments->remove(index);
-    }
     updateViews(index);
 }
 

@@ -87,7 +87,8 @@ public:
     // Writes the current roster to the file; false (after "Save failed") when it could not.
     bool saveRosterTo(const QString& path);
 
-    // Brings the views in line with the rosters and selects the tab at index (-1 keeps the selected one).
+    // Brings the tabs in line with the rosters and selects the tab at index (-1 keeps the selected one);
+    // the views follow the document of that tab by themselves.
     void updateViews(int index);
     // Applies the preferences to the game data, the window and the views.
     void applySettings();

@@ -20,7 +20,7 @@ Roster named(const char* name, const char* code)
     return roster;
 }
 
-// Three rosters A, B and C, in their tabs with B selected unless the tabs are not shown yet.
+// Three rosters A, B and C in their tabs; B selected and current once the tabs are shown.
 struct ThreeRosters {
     explicit ThreeRosters(bool shown = true) : documents(&tabs)
     {
@@ -45,6 +45,7 @@ private slots:
     void captionsShowTheNameAsTypedAndFollowIt();
     void onlyThePlayersChoiceIsATabChosen();
     void removingLeavesNoCurrentDocument();
+    void tabsChangeOneAtATime();
     void anyModifiedLooksAtEveryRoster();
 };
 
@@ -54,7 +55,7 @@ void DocumentManagerTest::showTabsSelectsAndMakesCurrent_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("selected");
     QTest::newRow("-1 keeps the selected tab") << 1 << -1 << 1;
-    QTest::newRow("-1 with no tab yet: the first") << -1 << -1 << 0;
+    QTest::newRow("-1 before the first refresh: the first") << -1 << -1 << 0;
     QTest::newRow("an index in the list") << 1 << 2 << 2;
     QTest::newRow("past the end: the last") << 0 << 3 << 2;
 }
@@ -127,6 +128,33 @@ void DocumentManagerTest::removingLeavesNoCurrentDocument()
     // An index outside the list removes nothing.
     open.documents.remove(2);
     QCOMPARE(open.documents.count(), 2);
+}
+
+void DocumentManagerTest::tabsChangeOneAtATime()
+{
+    ThreeRosters open;
+    // Marks on the tabs show which tabs stay the same tabs.
+    for (int index = 0; index < 3; ++index)
+        open.tabs.setTabData(index, index);
+    QSignalSpy chosen(&open.documents, &DocumentManager::tabChosen);
+    const auto marks = [&open] {
+        QVariantList shown;
+        for (int index = 0; index < open.tabs.count(); ++index)
+            shown << open.tabs.tabData(index);
+        return shown;
+    };
+
+    open.documents.add(named("D", "Y"), QString());
+    QCOMPARE(open.tabs.count(), 4);
+    QCOMPARE(open.tabs.tabText(3), QStringLiteral("D(Y)"));
+    QCOMPARE(open.tabs.currentIndex(), 1);
+    open.documents.remove(1);
+    QCOMPARE(marks(), (QVariantList{0, 2, QVariant()}));
+    open.documents.showTabs(-1);
+    open.documents.document(0)->setName(QStringLiteral("Renamed"));
+    QCOMPARE(open.tabs.tabText(0), QStringLiteral("Renamed(X)"));
+    QCOMPARE(marks(), (QVariantList{0, 2, QVariant()}));
+    QCOMPARE(chosen.count(), 0);
 }
 
 void DocumentManagerTest::anyModifiedLooksAtEveryRoster()

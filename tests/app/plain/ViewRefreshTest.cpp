@@ -21,16 +21,15 @@ TEST_P(ViewRefreshTest, EndsAtTheFirstExceptionAndReleasesItsGuard)
     ViewRefresh refresh;
     QStringList ran;
     const auto step = [&ran](const QString& name) { return [&ran, name] { ran << name; }; };
-    const QString report =
-        refresh.run({{QString(), step(QStringLiteral("tabs"))},
-                     {QStringLiteral("RosterInfo->SetRoster"),
-                      [&] {
-                          ran << QStringLiteral("info");
-                          if (GetParam().failingStep)
-                              GetParam().failingStep();
-                      }},
-                     {QStringLiteral("SetFieldGuide"), step(QStringLiteral("browser"))},
-                     {QStringLiteral("CombatGroups->SetRoster"), step(QStringLiteral("grid"))}});
+    const QString report = refresh.run({{QString(), step(QStringLiteral("tabs"))},
+                                        {QStringLiteral("roster information"),
+                                         [&] {
+                                             ran << QStringLiteral("info");
+                                             if (GetParam().failingStep)
+                                                 GetParam().failingStep();
+                                         }},
+                                        {QStringLiteral("group browser"), step(QStringLiteral("browser"))},
+                                        {QStringLiteral("roster grid"), step(QStringLiteral("grid"))}});
     EXPECT_EQ(report, GetParam().expectedReport);
     EXPECT_EQ(ran, GetParam().expectedSteps);
     EXPECT_FALSE(refresh.running());
@@ -49,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ViewRefreshTest,
     ::testing::Values(Case{"NoException", nullptr, QString(), allSteps},
                       Case{"StandardException", [] { throw std::runtime_error("no picture"); },
-                           QStringLiteral("Exception when updating RosterInfo->SetRoster view: no picture"),
+                           QStringLiteral("Exception when updating roster information view: no picture"),
                            upToInfo},
                       Case{"ExceptionOfAnotherKind", [] { throw 42; },
-                           QStringLiteral("Exception when updating RosterInfo->SetRoster view: "), upToInfo}),
+                           QStringLiteral("Exception when updating roster information view: "), upToInfo}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(ViewRefresh, ANestedRefreshReturnsAtOnce)
