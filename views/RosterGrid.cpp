@@ -43,6 +43,9 @@ RosterGrid::RosterGrid(QWidget* parent) : QWidget(parent)
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setWordWrap(false);
+    // The delegate draws each cell's right and bottom edge: the table's own grid lines are clipped to
+    // every group row's span and cost a fifth of a repaint.
+    table->setShowGrid(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Unit rows are the many: only group rows get a height of their own.

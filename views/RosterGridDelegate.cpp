@@ -5,6 +5,7 @@
 #include "views/RosterGridModel.h"
 #include "views/UnitPictureCache.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -48,11 +49,20 @@ void RosterGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const
 {
     painter->save();
+    // The cell within its grid lines, as a table view with its own grid would give it.
+    QStyleOptionViewItem cell = option;
+    cell.rect.adjust(0, 0, -1, -1);
     if (index.data(RosterGridModel::IsGroupRole).toBool())
-        paintGroup(painter, option, index);
+        paintGroup(painter, cell, index);
     else
-        paintUnit(painter, option, index);
+        paintUnit(painter, cell, index);
     painter->restore();
+    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    const QColor gridColour = QColor::fromRgba(
+        static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+    const QRect& rect = option.rect;
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), gridColour);
+    painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height() - 1), gridColour);
 }
 
 void RosterGridDelegate::paintGroup(QPainter* painter, const QStyleOptionViewItem& option,
