@@ -5,6 +5,7 @@
 // so does every weapon of a Foundry Host unit with an option that gives it a fourth.
 
 #include "AppTestSupport.h"
+#include "FieldGuideChoices.h"
 #include "RecordingPaintDevice.h"
 #include "data/VHXMLTranslator.h"
 #include "document/RosterDocument.h"
@@ -77,33 +78,14 @@ RosterGridTexts::Measure fontMeasure(const QFont& font)
     };
 }
 
-// Every field guide of the bundled data, with no extension and with each alone, with no roster option and
-// with each.
+// Every field guide of the bundled data, however it is set up.
 void forEachFieldGuide(const std::function<void(const FieldGuide&)>& visit)
 {
     VHXMLTranslator& reader = AppTestSupport::bundledReader();
-    for (const std::string& ruleset : reader.GetRulesetNames()) {
-        std::vector<std::set<std::string>> extensionChoices = {{}};
-        for (const std::string& extension : reader.GetExtensionNames(ruleset))
-            extensionChoices.push_back({extension});
-        std::vector<std::string> images;
-        std::vector<std::string> codes;
-        reader.GetFieldGuideNames(ruleset, "", images, codes);
-        for (const std::string& code : codes) {
-            std::string note;
-            std::vector<VHTag> tags;
-            reader.GetFieldGuideDetails(ruleset, "", code, note, tags);
-            std::vector<std::set<std::string>> tagChoices = {{}};
-            for (const VHTag& tag : tags)
-                tagChoices.push_back({tag.name});
-            for (const std::set<std::string>& extensions : extensionChoices) {
-                for (const std::set<std::string>& rosterTags : tagChoices) {
-                    FieldGuide fieldGuide;
-                    if (reader.BuildFieldGuide(ruleset, code, extensions, rosterTags, fieldGuide))
-                        visit(fieldGuide);
-                }
-            }
-        }
+    for (const FieldGuideChoice& choice : EveryFieldGuideChoice(reader)) {
+        FieldGuide fieldGuide;
+        if (reader.BuildFieldGuide(choice.ruleset, choice.code, choice.extensions, choice.tags, fieldGuide))
+            visit(fieldGuide);
     }
 }
 
