@@ -408,8 +408,12 @@ void MainWindow::updateActions()
 RosterDocument* MainWindow::addDocument(Roster roster, const QString& fileName)
 {
     RosterDocument* added = openDocuments->add(std::move(roster), fileName);
-    connect(added, &RosterDocument::optionsDropped, this,
-            [](const QStringList& messages) { prompts().information(messages.join(QLatin1Char('\n'))); });
+    // Told once the edit is done and the views show the roster as it now stands, not over the control
+    // the player has just moved.
+    connect(
+        added, &RosterDocument::optionsDropped, this,
+        [](const QStringList& messages) { prompts().information(messages.join(QLatin1Char('\n'))); },
+        Qt::QueuedConnection);
     actionProperties->setEnabled(true);
     return added;
 }

@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -286,8 +287,18 @@ void MainWindowCommandsTest::aTickTheRulesRefuseIsNoChange()
     QVERIFY(found.front()->flags() & Qt::ItemIsEnabled);
     const int tvBefore = document->roster().GetTotalTV();
 
+    // The message comes once the panel shows the roster as it stands: the option not ticked.
+    std::optional<Qt::CheckState> tickBehindTheMessage;
+    harness.prompts.whileInforming = [options, &tickBehindTheMessage] {
+        const QList<QListWidgetItem*> items =
+            options->findItems(QStringLiteral("+10 Hold the Line"), Qt::MatchExactly);
+        if (items.size() == 1)
+            tickBehindTheMessage = items.front()->checkState();
+    };
     found.front()->setCheckState(Qt::Checked);
     QTRY_COMPARE(harness.prompts.log.size(), 1);
+    harness.prompts.whileInforming = nullptr;
+    QCOMPARE(tickBehindTheMessage, std::optional<Qt::CheckState>(Qt::Unchecked));
     QVERIFY(!document->isModified());
     QCOMPARE(harness.prompts.log, QStringList{message});
     QCOMPARE(document->roster().GetTotalTV(), tvBefore);

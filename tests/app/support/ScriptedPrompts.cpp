@@ -31,6 +31,8 @@ void ScriptedPrompts::failUnanswered(const QString& call)
 void ScriptedPrompts::information(const QString& text)
 {
     log.append(text);
+    if (whileInforming)
+        whileInforming();
 }
 
 bool ScriptedPrompts::confirmYesNo(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Prompts for tests: each call's text goes into log, answers come from the queues. A call whose queue is
@@ -39,6 +40,8 @@ public:
     QQueue<QString> fileNames;
     // The calls that found their queue empty.
     QStringList unanswered;
+    // Runs while a message is up, as the player would look at the window behind it.
+    std::function<void()> whileInforming;
 
     // The filters and preset values the file and input dialogs were given, in order.
     QStringList filters;
