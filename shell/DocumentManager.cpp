@@ -11,10 +11,10 @@
 
 namespace {
 
-// "&" in a name is shown as typed, not as a shortcut marker.
+// "&" in a name is shown as typed, not as a shortcut marker; a long name shows its start.
 QString caption(const RosterDocument& document)
 {
-    return escapeMnemonic(fromModelText(document.roster().name) + QLatin1Char('(') +
+    return escapeMnemonic(excerpt(fromModelText(document.roster().name)) + QLatin1Char('(') +
                           fromModelText(document.roster().fieldGuide.code) + QLatin1Char(')'));
 }
 

@@ -97,6 +97,8 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     tabs->setDocumentMode(true);
     tabs->setExpanding(false);
     tabs->setDrawBase(true);
+    // Tabs too wide for the window keep the start of the name and the field guide's code.
+    tabs->setElideMode(Qt::ElideMiddle);
     openDocuments = new DocumentManager(tabs, this);
     connect(openDocuments, &DocumentManager::tabChosen, this,
             [this](int index) { run([this, index] { updateViews(index); }); });

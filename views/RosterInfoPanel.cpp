@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 const QString RosterInfoPanel::descriptionPlaceholder = QStringLiteral("Write roster description here");
 
@@ -56,6 +57,8 @@ RosterInfoPanel::RosterInfoPanel(QWidget* parent)
     box->setToolTip(QStringLiteral("Click to rename the roster"));
     box->setCursor(Qt::PointingHandCursor);
     box->installEventFilter(this);
+    // The title is cut to the box's width, so the box takes no width from it (fitTitle).
+    box->setMinimumWidth(minimumBoxWidth);
     info->setObjectName(QStringLiteral("infoLabel"));
     picture->setObjectName(QStringLiteral("armyPicture"));
     picture->setFixedSize(pictureSize, pictureSize);
@@ -167,6 +170,7 @@ void RosterInfoPanel::setTotal(int row, const QString& key, const QString& value
 void RosterInfoPanel::clear()
 {
     filling = true;
+    fullTitle.clear();
     box->setTitle(QString());
     info->clear();
     picture->clear();
@@ -204,8 +208,16 @@ void RosterInfoPanel::showTitle()
     const Roster& roster = document->roster();
     QString title;
     if (roster.name != Roster::kDefaultName)
-        title = fromModelText(roster.name) + QLatin1Char(' ');
-    box->setTitle(escapeMnemonic(title + fromModelText(roster.fieldGuide.name)));
+        title = excerpt(fromModelText(roster.name)) + QLatin1Char(' ');
+    fullTitle = title + fromModelText(roster.fieldGuide.name);
+    fitTitle();
+}
+
+void RosterInfoPanel::fitTitle()
+{
+    // A group box is as wide as its title at least: a long name would push the window past the screen.
+    const int room = std::max(box->width() - 2 * titleMargin, titleMargin);
+    box->setTitle(escapeMnemonic(box->fontMetrics().elidedText(fullTitle, Qt::ElideRight, room)));
 }
 
 void RosterInfoPanel::showInfoLine()
@@ -280,5 +292,7 @@ bool RosterInfoPanel::eventFilter(QObject* watched, QEvent* event)
         renameRoster();
         return true;
     }
+    if (watched == box && event->type() == QEvent::Resize)
+        fitTitle();
     return QWidget::eventFilter(watched, event);
 }

@@ -47,14 +47,21 @@ private:
     void refresh();
     void clear();
     void showTitle();
+    // The title as wide as the box lets it be, ending in "…" when it is cut.
+    void fitTitle();
     void showInfoLine();
     void showTotals();
     void showPicture();
     void setTotal(int row, const QString& key, const QString& value);
     void onDescriptionEdited();
 
+    static constexpr int minimumBoxWidth = 160;
+    // Room beside a group box's title for its frame.
+    static constexpr int titleMargin = 12;
+
     QPointer<RosterDocument> document;
     VHImageFolders imageFolders;
+    QString fullTitle;
     bool filling = false;
     QGroupBox* box;
     QLabel* info;

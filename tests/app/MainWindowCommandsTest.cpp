@@ -81,6 +81,7 @@ private slots:
     void questionsQuoteTheStartOfALongName();
     void closingAModifiedRosterSaysItHasUnsavedChanges_data();
     void closingAModifiedRosterSaysItHasUnsavedChanges();
+    void aLongRosterNameLeavesTheWindowAsWide();
     void aTickTheRulesRefuseIsNoChange_data();
     void aTickTheRulesRefuseIsNoChange();
     void noRosterClearsTheInformationPanel();
@@ -239,6 +240,29 @@ void MainWindowCommandsTest::closingAModifiedRosterSaysItHasUnsavedChanges()
         QCOMPARE(window.currentDocument()->roster().description, std::string("Hold the ridge"));
         QVERIFY(window.currentDocument()->isModified());
     }
+}
+
+// A name may be as long as a line edit takes, which is wider than any screen: the window does not grow
+// for it, and the tab and the information panel show its start.
+void MainWindowCommandsTest::aLongRosterNameLeavesTheWindowAsWide()
+{
+    MainWindowHarness harness;
+    QVERIFY(harness.start());
+    harness.openFixture(legalRoster);
+    MainWindow& window = *harness.window;
+    const int leastWidth = window.minimumSizeHint().width();
+    const int width = window.width();
+
+    window.currentDocument()->setName(QString(32767, QLatin1Char('N')));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.minimumSizeHint().width(), leastWidth);
+    QCOMPARE(window.width(), width);
+    const QString tab = window.rosterTabs()->tabText(0);
+    QVERIFY(tab.startsWith(QStringLiteral("NNNN")));
+    QVERIFY2(tab.size() < 300, qPrintable(QString::number(tab.size())));
+    const QString title = window.infoPanel()->rosterBox()->title();
+    QVERIFY(title.startsWith(QStringLiteral("NNNN")));
+    QVERIFY(title.endsWith(QChar(0x2026)));
 }
 
 void MainWindowCommandsTest::aTickTheRulesRefuseIsNoChange_data()
