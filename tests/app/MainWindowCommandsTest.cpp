@@ -331,11 +331,12 @@ void MainWindowCommandsTest::aTickTheRulesRefuseIsNoChange()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.front()->checkState(), Qt::Unchecked);
 
+    // The question is worked out before Yes closes the roster and its document goes.
+    const QString question = QStringLiteral("Really remove '%1' (%2) ?")
+                                 .arg(fixture, QString::fromStdString(document->roster().fieldGuide.code));
     harness.prompts.answers.enqueue(true);
     window.closeRosterAction()->trigger();
-    QCOMPARE(harness.prompts.log.last(),
-             QStringLiteral("Really remove '%1' (%2) ?")
-                 .arg(fixture, QString::fromStdString(document->roster().fieldGuide.code)));
+    QCOMPARE(harness.prompts.log.last(), question);
 }
 
 void MainWindowCommandsTest::noRosterClearsTheInformationPanel()
