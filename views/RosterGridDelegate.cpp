@@ -6,7 +6,6 @@
 #include "views/UnitPictureCache.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -97,18 +96,13 @@ void RosterGridDelegate::drawLine(QPainter* painter, const QRect& rect, const QS
 {
     if (text.isEmpty() || rect.width() <= 0)
         return;
-    const QFont font = texts.font(baseFont, style);
-    const QStaticText* line = &texts.line(text, baseFont, style);
-    if (line->size().width() > rect.width()) {
-        // A line too long for its room ends in "…" where the room ends, instead of running on under what
-        // lies beyond (the picture, the next cell).
-        const QString elided = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
-        if (elided.isEmpty())
-            return;
-        line = &texts.line(elided, baseFont, style);
-    }
+    // A line too long for its room ends in "…" where the room ends, instead of running on under what lies
+    // beyond (the picture, the next cell).
+    const QStaticText* line = &texts.fittedLine(text, baseFont, style, rect.width());
+    if (line->text().isEmpty())
+        return;
     const QSizeF size = line->size();
-    painter->setFont(font);
+    painter->setFont(texts.font(baseFont, style));
     const bool spills = size.height() > rect.height();
     if (spills) {
         painter->save();

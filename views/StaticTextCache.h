@@ -15,6 +15,9 @@ public:
 
     // The line laid out in the style of the base font; valid until the next call.
     const QStaticText& line(const QString& text, const QFont& baseFont, Style style);
+    // The line as it fits in width pixels: whole, or cut to end in "…" where the width ends (empty when
+    // not even that fits). The cut is worked out once for a text and a width.
+    const QStaticText& fittedLine(const QString& text, const QFont& baseFont, Style style, int width);
     // The style's variant of the base font.
     QFont font(const QFont& baseFont, Style style);
 
@@ -25,5 +28,13 @@ private:
     QFont cachedFont;
     QFont styled[3];
     QHash<QString, QStaticText> lines[3];
+    // Texts too wide for the width they were last fitted to, with that width and their cut.
+    struct Cut {
+        int width = 0;
+        QString text;
+    };
+    QHash<QString, Cut> cuts[3];
     int lineCount = 0;
+
+    void forgetAll();
 };
